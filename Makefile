@@ -1,0 +1,29 @@
+# Odsłona: `make run` to play, `make test` to check everything.
+BUILD := build
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: deps build run test content art clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/odslona
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Regenerate the word database from its sources (needs the network registries: apt, npm).
+content:
+	tools/build-content
+
+# Regenerate the art, fonts and sounds in media/.
+art:
+	tools/art/build-art
+
+clean:
+	rm -rf $(BUILD)

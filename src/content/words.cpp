@@ -1,0 +1,75 @@
+// Loading the scrambled word database and looking words up.
+#include "content/words.h"
+
+#include "content/bank.h"
+#include "content/puzzles.h"
+#include "shell/state.h"
+
+#include <fstream>
+#include <iterator>
+
+void load_content() {
+    load_bank();
+    load_words();
+    count_puzzles();
+}
+
+static std::string read_file(const char* path, bool& ok) {
+    std::ifstream file(path, std::ios::binary);
+    ok = (bool)file;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool is_board_word(const std::string& word) {
+    static const char* const polish[] = {"\xC4\x85", "\xC4\x87", "\xC4\x99", "\xC5\x82", "\xC5\x84",
+                                         "\xC3\xB3", "\xC5\x9B", "\xC5\xBA", "\xC5\xBC"};
+    for (size_t i = 0; i < word.size();) {
+        unsigned char c = word[i];
+        if (c >= 'a' && c <= 'z') { i++; continue; }
+        bool known = false;
+        for (const char* p : polish)
+            if (word.compare(i, 2, p) == 0) known = true;
+        if (!known) return false;
+        i += 2;
+    }
+    return true;
+}
+
+void load_words() {
+    bool ok;
+    std::string line = read_file("media/bazaH.txt", ok);
+    line = line.substr(0, line.find('\n'));
+    for (char& c : line) c = (char)((unsigned char)c - word_file_offset);
+
+    {
+        std::ofstream copy("media/pxx.txt", std::ios::binary | std::ios::trunc);
+        copy << line;
+    }
+    // The words come from the plain copy; when the media folder is read-only the copy cannot
+    // be made, and the decoded text in memory serves instead.
+    std::string plain = read_file("media/pxx.txt", ok);
+    if (!ok || plain != line) plain = line;
+
+    // Each read takes the bytes up to the next "q"; the read that meets the end of the text
+    // is counted too and lands in slot word_count, outside the searched range.
+    size_t at = 0;
+    bool at_end = false;
+    while (!at_end && word_count < 8999) {
+        size_t q = plain.find('q', at);
+        if (q == std::string::npos) {
+            words[++word_count] = plain.substr(at);
+            at_end = true;
+        } else {
+            std::string word = plain.substr(at, q - at);
+            at = q + 1;
+            // A word with a character the board cannot show is skipped, so it is never dealt.
+            if (is_board_word(word)) words[++word_count] = word;
+        }
+    }
+}
+
+bool find_word(const std::string& word) {
+    for (int i = 0; i < word_count; i++)
+        if (words[i] == word) return true;
+    return false;
+}

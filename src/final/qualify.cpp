@@ -1,0 +1,74 @@
+// The start of a round: the deal and the board's build-up; after round 12, the finalist.
+#include "final/qualify.h"
+
+#include "board/deal.h"
+#include "board/scene.h"
+#include "shell/media.h"
+#include "shell/seam.h"
+#include "shell/state.h"
+
+#include <allegro5/allegro_font.h>
+
+#include <string>
+
+// After the twelfth round: the highest score strictly above both others goes to the final;
+// a tie at the top leaves the player on turn.
+static void choose_finalist() {
+    for (int p = 0; p < 3; p++) {
+        int a = player_scores[(p + 1) % 3], b = player_scores[(p + 2) % 3];
+        if (player_scores[p] > a && player_scores[p] > b) current_player = p;
+    }
+}
+
+static void announce_finalist() {
+    std::string text = "Do finału przechodzi gracz " + labels[current_player].substr(3);
+    for (int i = 0; i < 30; i++) {
+        al_draw_tinted_scaled_bitmap(background, al_map_rgba(90, 90, 90, 90 + i), 20, 50, 5, 5, 22, 288, 195, 120, 0);
+        al_draw_scaled_bitmap(sprite_sheet, 60, 80, 5, 5, board_origin_x, 280 - i, 560, 2 * i, 0);
+        seam_flip();
+        seam_rest(0.02);
+    }
+    al_draw_text(font_bold_28, al_map_rgb(120, 220, 220), 530, 265, ALLEGRO_ALIGN_CENTRE, text.c_str());
+    seam_flip();
+    seam_rest(2.1);
+    game_phase = phase_final;
+    for (int i = 0; i < 80; i++) {
+        al_draw_scaled_bitmap(sprite_sheet, 60, 80, 5, 5, board_origin_x, 260, 560, 50, 0);
+        al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, 10), 60, 80, 5, 5, 0, 0, 1024, 768, 0);
+        seam_flip();
+        seam_rest(0.01);
+    }
+}
+
+void start_round(int* round_running) {
+    seam_warp_mouse(930, 560);
+    play_sound(7, 1.0f, 1.0f);
+    if (round_number == 12) {
+        choose_finalist();
+        announce_finalist();
+    }
+    deal_round();
+    round_number++;
+    *round_running = 1;
+    misses_in_row = 0;
+    if (round_number <= 12) round_results[round_number] = 1;
+
+    // The tiles come one by one in index order; in the rounds they pile up on what is on screen.
+    for (int k = 1; k <= 35; k++) {
+        if (game_phase == phase_final) draw_scene(0, 0);
+        for (int i = 0; i < k; i++) {
+            if (board_letters[i] > 89) continue;
+            if (game_phase == phase_final)
+                al_draw_scaled_bitmap(sprite_sheet, 240 + 80 * tile_revealed[i], 2, 80, 76, tile_x[i] + 2, tile_y[i],
+                                      76, 80, ALLEGRO_FLIP_HORIZONTAL);
+            else
+                al_draw_scaled_bitmap(sprite_sheet, 80 * tile_revealed[i], 0, 80, 80, tile_x[i], tile_y[i], 80, 80,
+                                      ALLEGRO_FLIP_HORIZONTAL);
+            al_draw_bitmap_region(letter_sheet, 65 * board_letters[i], 0, 65, 73, tile_x[i] + 7, tile_y[i] + 1, 0);
+        }
+        play_sound(7, 0.5f, 0.5f);
+        seam_flip();
+        seam_rest(0.07);
+    }
+    seam_rest(0.5);
+}

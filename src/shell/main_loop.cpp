@@ -1,0 +1,131 @@
+// The frame driver between turns: polls, draws, keeps the round clock, starts rounds and
+// turns, dispatches on the phase, shows why the last turn ended and serves the buttons.
+#include "shell/main_loop.h"
+
+#include "board/deal.h"
+#include "board/scene.h"
+#include "content/words.h"
+#include "final/qualify.h"
+#include "final/result.h"
+#include "shell/media.h"
+#include "shell/seam.h"
+#include "shell/state.h"
+#include "shell/title.h"
+#include "turn/lost_turns.h"
+#include "turn/password.h"
+#include "turn/turn.h"
+#include "ui/buttons.h"
+#include "ui/help.h"
+
+#include <allegro5/allegro_font.h>
+
+#include <cstdio>
+
+static ALLEGRO_COLOR opening_green, prompt_grey;
+
+bool check_content() {
+    // A game deals 13 different puzzles and keeps drawing words until it has seven of five letters.
+    if (puzzle_count < 13) {
+        std::fprintf(stderr, "odslona: media/data.txt holds %d puzzles; a game needs at least 13\n", puzzle_count);
+        return false;
+    }
+    for (int i = 0; i < word_count; i++)
+        if (to_pool_form(words[i]).size() == 5) return true;
+    std::fprintf(stderr, "odslona: media/bazaH.txt holds no five-letter word to deal\n");
+    return false;
+}
+
+static void new_game_reset(TurnContext& t) {
+    t.entry_mode = t.turn_clock = t.letter_count = t.round_running = 0;
+    misses_in_row = round_number = current_player = 0;
+    game_phase = phase_rounds;
+}
+
+bool main_loop_frame() {
+    TurnContext& t = turn_context;
+    if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;  // the previous poll's state
+    seam_poll_keyboard(&keyboard_state);
+    update_mouse();
+    if (al_key_down(&keyboard_state, ALLEGRO_KEY_F11)) {
+        if (!t.display_switched) switch_display();
+        t.display_switched = 1;
+    }
+
+    draw_scene(t.entry_mode, t.turn_clock);
+    draw_round_clock(t.round_clock);
+    draw_board();
+    if (!t.game_started)
+        al_draw_text(font_regular_40, opening_green, 540, 250, ALLEGRO_ALIGN_CENTRE, "No to... zaczynamy");
+    if (t.round_running == 0) {
+        t.round_clock = 0;
+        al_draw_text(font_bold_28, prompt_grey, 540, 560, ALLEGRO_ALIGN_CENTRE, "< SPACE > to start");
+        if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE)) {
+            start_round(&t.round_running);
+            t.game_started = 1;
+        }
+    }
+    t.frame_delay = 0.01f;
+    if (seam_now() > t.last_tick + 1.0 && t.round_running > 0) {
+        t.round_clock++;
+        t.last_tick = seam_now();
+    }
+    // Space starts each turn; the Space that started a round is still down and starts its first turn.
+    if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE))
+        run_turn(t.letter_count, t.typed_count, t.entry_mode, t.missing_letter, t.turn_clock, t.cursor,
+                 t.round_clock, t.typed_text);
+
+    if (game_phase == phase_final_timeout || game_phase == phase_final_won) show_final_result(t.entry_mode);
+    if (game_phase == phase_new_game) {
+        new_game_reset(t);
+    } else if (game_phase == phase_quit) {
+        return false;
+    } else {
+        if (current_player > 2) current_player = 0;
+        if (t.entry_mode == 3) t.round_running = 0;
+    }
+
+    if (t.letter_count > 0) {
+        draw_typed_letters(t.typed_count, t.cursor);
+        if (t.entry_mode == 0 && t.turn_clock < 90) show_unknown_word();
+    }
+    if (t.missing_letter > 0 && t.letter_count > 0) show_missing_letter(t.missing_letter);
+    if (t.turn_clock >= turn_time_limit) show_time_out();
+    if (misses_in_row > 3 && t.round_running > 0) {
+        clear_round_step(t.clear_index, t.frame_delay, t.round_running);
+        t.letter_count = 0;
+    }
+    if (t.entry_mode >= 2 && t.typed_text != puzzle_fields[4] && t.typed_text != puzzle_fields[5])
+        show_password_result(t.typed_text);
+
+    int b = clicked_button;
+    if (b == 1 && mouse_buttons > 0) {
+        show_info_screen(t.entry_mode, t.round_clock, t.turn_clock);
+        b = clicked_button;
+    }
+    if (b == 2 && mouse_buttons > 0) {
+        show_rules_screen(t.entry_mode, t.round_clock, t.turn_clock);
+        b = clicked_button;
+    }
+    if (b == 3 && mouse_buttons > 0) return false;
+
+    seam_flip();
+    seam_rest(t.frame_delay);
+    return true;
+}
+
+int run_game() {
+    init_display_and_media(0);
+    show_title();
+    turn_context = TurnContext();
+    turn_context.last_tick = seam_now();
+    load_content();
+    if (!check_content()) return 1;
+    init_tile_geometry();
+    opening_green = al_map_rgb(20, 180, 20);
+    prompt_grey = al_map_rgb(200, 200, 200);
+
+    while (main_loop_frame()) {
+    }
+    shut_down();
+    return 0;
+}

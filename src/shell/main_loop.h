@@ -1,0 +1,6 @@
+// The program from start to end: start-up, the frames between turns, and the shut-down.
+#pragma once
+
+int run_game();             // returns the exit status, 0
+bool check_content();       // enough puzzles and five-letter words for a whole game
+bool main_loop_frame();     // one frame between turns; false when the loop ends

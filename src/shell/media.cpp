@@ -1,0 +1,149 @@
+// The library, the window and the media files: loaded at start-up, once more around the
+// full-screen switch, and released at shut-down.
+#include "shell/media.h"
+
+#include "content/bank.h"
+#include "shell/seam.h"
+#include "shell/state.h"
+
+#include <allegro5/allegro_acodec.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+// A file the game cannot do without: say which and stop before anything draws with it.
+static void give_up(const char* what) {
+    std::fprintf(stderr, "odslona: %s\n", what);
+    std::exit(1);
+}
+
+static ALLEGRO_BITMAP* must_load_bitmap(const char* path) {
+    ALLEGRO_BITMAP* b = al_load_bitmap(path);
+    if (!b) give_up((std::string("cannot load ") + path + " (missing or not a picture)").c_str());
+    return b;
+}
+
+static ALLEGRO_FONT* must_load_font(const char* path, int size) {
+    ALLEGRO_FONT* f = al_load_ttf_font(path, size, 0);
+    if (!f) give_up((std::string("cannot load the font ") + path).c_str());
+    return f;
+}
+
+// Audio comes up only when a sound device answers; Allegro aborts on audio calls after a
+// failed install, so from then on the game plays silently.
+static void start_audio() {
+    if (sound_on) return;
+    if (!al_install_audio()) return;
+    al_init_acodec_addon();
+    if (!al_reserve_samples(9)) {
+        al_uninstall_audio();
+        return;
+    }
+    sound_on = true;
+}
+
+void play_sound(int index, float gain, float speed, ALLEGRO_PLAYMODE mode) {
+    if (sound_on && samples[index]) al_play_sample(samples[index], gain, 0.0f, speed, mode, nullptr);
+}
+
+void stop_sounds() {
+    if (sound_on) al_stop_samples();
+}
+
+void init_display_and_media(int mode) {
+    if (!al_install_system(ALLEGRO_VERSION_INT, atexit)) give_up("cannot start the Allegro library");
+    al_install_keyboard();
+    al_install_mouse();
+    al_init_image_addon();
+    std::srand((unsigned)std::time(nullptr));
+    al_init_font_addon();
+    al_init_ttf_addon();
+    start_audio();
+
+    display = seam_open_screen(mode);
+    if (!seam_has_screen()) give_up("cannot open the game window (is there a display?)");
+
+    scene_buffer = al_create_bitmap(1024, 768);
+    picture = al_create_bitmap(560, 400);
+    spin_sprite = al_create_bitmap(66, 66);
+
+    sprite_sheet = must_load_bitmap("media/elecc.png");
+    figure_sheet = must_load_bitmap("media/M L.png");
+    letter_sheet = must_load_bitmap("media/lit.png");
+    background = must_load_bitmap("media/tlo3.png");
+    al_convert_mask_to_alpha(sprite_sheet, al_map_rgb(255, 0, 255));
+
+    font_bold_28 = must_load_font("media/arialbd.ttf", 28);
+    font_bold_20 = must_load_font("media/arialbd.ttf", 20);
+    font_regular_40 = must_load_font("media/arial.ttf", 40);
+
+    for (int k = 0; k < 11; k++) {
+        std::string path = "media/samp/s" + std::to_string(k) + ".ogg";
+        if (!sound_on) break;
+        samples[k] = al_load_sample(path.c_str());
+        if (!samples[k]) give_up(("cannot load the sound " + path).c_str());
+    }
+
+    if (mode == 0)
+        for (int i = 0; i < 35; i++) board_letters[i] = 99;
+
+    al_set_target_bitmap(spin_sprite);
+    al_clear_to_color(al_map_rgba(0, 0, 0, 0));
+    al_draw_bitmap_region(sprite_sheet, 144, 164, 66, 66, 0, 0, 0);
+    seam_target_screen();
+}
+
+static void destroy_bitmap(ALLEGRO_BITMAP*& b) {
+    if (b) al_destroy_bitmap(b);
+    b = nullptr;
+}
+
+void release_display_and_media() {
+    std::remove("pic.png");  // a picture that cannot be saved must not bring back an old one
+    al_save_bitmap("pic.png", picture);
+    save_bank();
+    for (int i = 0; i < 50; i++) {
+        al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, 10), 60, 80, 5, 5, 0, 0, 1024, 768, 0);
+        seam_flip();
+        seam_rest(0.005);
+    }
+    seam_close_screen();
+    display = nullptr;
+    destroy_bitmap(sprite_sheet);
+    destroy_bitmap(figure_sheet);
+    destroy_bitmap(letter_sheet);
+    destroy_bitmap(picture);
+    destroy_bitmap(background);
+    destroy_bitmap(spin_sprite);
+    destroy_bitmap(scene_buffer);
+    al_destroy_font(font_bold_28);
+    al_destroy_font(font_bold_20);
+    al_destroy_font(font_regular_40);
+    font_bold_28 = font_bold_20 = font_regular_40 = nullptr;
+    stop_sounds();
+    for (ALLEGRO_SAMPLE*& s : samples) {
+        if (s) al_destroy_sample(s);
+        s = nullptr;
+    }
+}
+
+void switch_display() {
+    release_display_and_media();
+    init_display_and_media(1);
+    // The puzzle picture, with whatever was drawn into it, comes back from pic.png;
+    // when it cannot, the fresh blank picture stays.
+    if (ALLEGRO_BITMAP* saved = al_load_bitmap("pic.png")) {
+        al_destroy_bitmap(picture);
+        picture = saved;
+    }
+    seam_target_screen();
+}
+
+void shut_down() {
+    release_display_and_media();
+    std::remove("pic.png");
+}

@@ -1,0 +1,28 @@
+// The game's one narrow contact with time, the screen's flips and the players' hands.
+// The game binds it to Allegro (seam_allegro.cpp); the tests bind it to a virtual clock,
+// a scripted input timeline and a memory bitmap. Drawing and media loading are plain
+// Allegro calls everywhere else.
+#pragma once
+
+#include <allegro5/allegro.h>
+
+double seam_now();                       // seconds, like al_get_time
+void seam_rest(double seconds);          // like al_rest
+void seam_flip();                        // show the frame drawn on the screen
+void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state);
+void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state);   // in the 1024 x 768 scene's pixels
+void seam_warp_mouse(int x, int y);                  // in the scene's pixels
+
+// The turn's own keyboard queue: it sees only what happens after it is opened.
+void seam_open_key_queue();
+// Takes the next event into *event and returns true; leaves *event alone when the queue is empty.
+// Events that carry no character (key down, key up) come with unichar 0.
+bool seam_next_key_event(ALLEGRO_EVENT* event);
+void seam_close_key_queue();
+
+// Creates the game's screen: mode 0 a 1024 x 768 window, mode 1 full screen (with fallbacks).
+// Returns the display, or nullptr when none could be made (the tests have none either).
+ALLEGRO_DISPLAY* seam_open_screen(int mode);
+void seam_close_screen();
+bool seam_has_screen();                  // false when seam_open_screen found no way to show the game
+void seam_target_screen();               // make the screen the target bitmap again

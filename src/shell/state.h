@@ -1,0 +1,96 @@
+// Every process-wide variable of the game, declared in one place and grouped by the
+// module that gives it its meaning. There is one thread and no object owns the state:
+// each module reads and writes these directly.
+#pragma once
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_audio.h>
+#include <allegro5/allegro_font.h>
+
+#include <string>
+
+// ---- Game phases (values are stored as plain integers; 4 and 6 are never used) ----
+enum {
+    phase_rounds = 0,         // the twelve rounds (also before the first round)
+    phase_final = 1,          // the final, or the result screen after it
+    phase_final_timeout = 2,  // the final's clock ran out
+    phase_new_game = 3,       // T on the result screen; the main loop resets in the same frame
+    phase_quit = 5,           // N on the result screen
+    phase_final_won = 7,      // all seven column words found in time
+};
+
+// ---- Game shell: phase, players, rounds (shell/main_loop) ----
+extern int game_phase;
+extern int current_player;          // 0..2; the turn engine may leave 3, the main loop wraps it
+extern int player_scores[3];
+extern int round_number;            // 0 before round 1, 1..12 in the rounds, 13 in the final
+extern int round_results[13];       // marks of rounds 1..12: 0 not played, 1 played, 2 password, 3 no answer
+extern std::string labels[6];       // "gr.A" "gr.B" "gr.C" "INFO" "OPIS GRY" "WYJSCIE"
+extern int turn_time_limit;         // 122 ticks of the turn clock
+
+// The main loop's record of turn variables; run_turn gets the first eight by reference.
+struct TurnContext {
+    int letter_count = 0;      // letters of the current entry in typed_letters
+    int typed_count = 0;       // letters of the last submitted word, shown after the turn
+    int entry_mode = 0;        // turn engine state: 0 word, 1 accepted, 2 password, 3 bonus, 5 final clock out, 11/21/22 final
+    int missing_letter = 0;    // 0, or 1 + code of the first letter not on the board
+    int turn_clock = 0;        // ticks: 0.16 s in the rounds, 0.75 s in the final
+    int cursor = 99;           // position of the first letter not on the board; 99 none
+    int round_clock = 0;       // whole seconds since the round started
+    std::string typed_text;    // the typed word or password, UTF-8
+    int round_running = 0;     // 1 while a round runs
+    // Used only by the main loop and the steps it calls:
+    float frame_delay = 0.01f; // rest after each flip
+    int clear_index = 0;       // next tile that the round-without-answer step empties
+    double last_tick = 0;      // time of the main loop's last round-clock second
+    int game_started = 0;      // set by the first Space that starts a round; never cleared
+    int display_switched = 0;  // set while F11 is down; the switch happens once per run
+};
+extern TurnContext turn_context;
+
+// ---- Content: word database, puzzles, bank (content/words, content/puzzles, content/bank) ----
+extern std::string words[9000];     // slot 0 stays empty; words from slot 1
+extern int word_count;              // reads made from media/pxx.txt
+extern int puzzle_count;            // line reads of media/data.txt
+extern std::string puzzle_fields[6];
+extern int used_puzzles[13];        // puzzle of each deal of this game, by round_number
+extern int bank;
+
+// ---- Board: geometry and the dealt board (board/deal) ----
+extern int board_origin_x;          // 260
+extern int board_origin_y;          // 70
+extern int tile_x[35];
+extern int tile_y[35];
+extern int board_letters[35];       // letter code per tile, 99 empty
+extern int tile_values[35];         // rounds: working copy of the letters; final: bonus, 0 the loss tile
+extern int tile_revealed[35];       // 1 while a tile shows its uncovered face
+extern std::string letter_pool;     // the seven dealt words, one byte per letter
+extern std::string final_words[7];  // the seven dealt words as UTF-8
+
+// ---- Turn play (turn/*) ----
+extern int typed_letters[24];       // letter codes of the current entry
+extern ALLEGRO_EVENT key_event;     // the last event taken from the turn's queue
+extern int misses_in_row;           // rounds: turns lost in a row; final: points to move to the bank
+extern int password_bonus;          // 150, 100, 50 or 0, set by the round clock display
+extern std::string final_entries[7];
+extern int final_solved[7];
+
+// ---- Input (shell/main_loop, ui/buttons) ----
+extern ALLEGRO_KEYBOARD_STATE keyboard_state;
+extern ALLEGRO_MOUSE_STATE mouse_state;
+extern int mouse_x, mouse_y, mouse_buttons, clicked_button;  // as of the previous mouse poll
+
+// ---- Media and display (shell/media) ----
+extern ALLEGRO_DISPLAY* display;
+extern ALLEGRO_BITMAP* sprite_sheet;   // media/elecc.png, magenta made transparent
+extern ALLEGRO_BITMAP* figure_sheet;   // media/M L.png
+extern ALLEGRO_BITMAP* letter_sheet;   // media/lit.png
+extern ALLEGRO_BITMAP* background;     // media/tlo3.png
+extern ALLEGRO_BITMAP* picture;        // the current puzzle's picture, 560 x 400
+extern ALLEGRO_BITMAP* scene_buffer;   // 1024 x 768 copy of the scene for the penalty
+extern ALLEGRO_BITMAP* spin_sprite;    // 66 x 66 coin of the final's ending
+extern ALLEGRO_FONT* font_bold_28;
+extern ALLEGRO_FONT* font_bold_20;
+extern ALLEGRO_FONT* font_regular_40;
+extern ALLEGRO_SAMPLE* samples[11];
+extern bool sound_on;                  // false on a machine without a sound device: play silently

@@ -1,0 +1,6 @@
+// The three buttons at the right edge, "INFO", "OPIS GRY" and "WYJSCIE", and the mouse behind them.
+#pragma once
+
+void update_mouse();       // mouse_x/y/buttons and clicked_button as of the previous poll, then poll
+void draw_buttons();       // the faces, captions and the hover highlight (run by draw_scene)
+void grey_out_buttons();   // dims the buttons that do nothing during a turn

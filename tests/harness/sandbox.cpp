@@ -1,0 +1,68 @@
+// A throw-away game folder: media/ with the real art and sounds, and fixture or real content.
+#include "harness/sim.h"
+
+#include "board/deal.h"
+#include "content/words.h"
+#include "shell/media.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+static const std::string source_dir = ODSLONA_SOURCE_DIR;
+
+static void link_media(const std::string& name) {
+    std::string from = source_dir + "/media/" + name, to = "media/" + name;
+    if (symlink(from.c_str(), to.c_str()) != 0) throw std::runtime_error("cannot link " + to);
+}
+
+std::string fixture_answer(int puzzle, int which) {
+    // Answers are made of letters a-z only, so that the scripts can type them.
+    std::string tag(1, (char)('a' + puzzle % 26));
+    if (puzzle >= 26) tag += (char)('a' + puzzle / 26 - 1);
+    return (which == 4 ? "haslo " : "drugie ") + tag;
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string make_sandbox(const SandboxContent& content) {
+    char pattern[] = "/tmp/odslona-test-XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a sandbox");
+    std::string root = pattern;
+    if (chdir(root.c_str()) != 0) throw std::runtime_error("cannot enter the sandbox");
+    mkdir("media", 0755);
+    mkdir("data", 0755);
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    for (const char* name : {"elecc.png", "M L.png", "lit.png", "tlo3.png", "arial.ttf", "arialbd.ttf", "samp"})
+        link_media(name);
+    if (content.real_content) {
+        for (const char* name : {"bazaH.txt", "data.txt", "obrazki"}) link_media(name);
+        return root;
+    }
+    std::string plain;
+    for (const std::string& w : content.words) plain += w + "q";
+    for (char& c : plain) c = (char)((unsigned char)c + word_file_offset);
+    std::ofstream("media/bazaH.txt", std::ios::binary) << plain;
+    std::ofstream data("media/data.txt", std::ios::binary);
+    for (int i = 0; i < content.puzzles; i++) {
+        if (i) data << "\n";
+        data << "zrodlo " << i << "/Kategoria " << i << "/Podpowiedz " << i << "/HASLO " << i << "/"
+             << fixture_answer(i, 4) << "/" << fixture_answer(i, 5) << "/";
+    }
+    return root;
+}
+
+void boot_game() {
+    init_display_and_media(0);
+    load_content();
+    init_tile_geometry();
+}

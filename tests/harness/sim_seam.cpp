@@ -1,0 +1,135 @@
+// The seam bound to a virtual clock and a scripted input timeline.
+#include "harness/sim.h"
+#include "shell/seam.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <stdexcept>
+
+namespace {
+struct Happening {
+    double at;
+    long order;
+    int kind;  // 0 key down, 1 key char, 2 key up, 3 mouse
+    int keycode, unichar, x, y, buttons;
+    bool repeat;
+};
+double now_ = 0, deadline_ = 4 * 3600;
+long flips_ = 0, order_ = 0;
+std::vector<Happening> script_;
+size_t next_ = 0;
+ALLEGRO_KEYBOARD_STATE keys_ = {};
+ALLEGRO_MOUSE_STATE mouse_ = {};
+std::deque<ALLEGRO_EVENT> queue_;
+bool queue_open_ = false;
+ALLEGRO_BITMAP* screen_ = nullptr;
+int screen_w_ = 1, screen_h_ = 1;
+std::function<void()> on_flip_;
+
+void add(Happening h) {
+    h.order = order_++;
+    auto at = std::upper_bound(script_.begin() + next_, script_.end(), h, [](const Happening& a, const Happening& b) {
+        return a.at < b.at || (a.at == b.at && a.order < b.order);
+    });
+    script_.insert(at, h);
+}
+
+void set_key(int k, bool down) {
+    unsigned bit = 1u << (k % 32);
+    if (down) keys_.__key_down__internal__[k / 32] |= bit;
+    else keys_.__key_down__internal__[k / 32] &= ~bit;
+}
+
+void deliver(const Happening& h) {
+    if (h.kind == 3) {
+        mouse_.x = h.x; mouse_.y = h.y; mouse_.buttons = h.buttons;
+        return;
+    }
+    if (h.kind == 0) set_key(h.keycode, true);
+    if (h.kind == 2) set_key(h.keycode, false);
+    if (!queue_open_) return;
+    ALLEGRO_EVENT e = {};
+    e.type = h.kind == 0 ? ALLEGRO_EVENT_KEY_DOWN : h.kind == 1 ? ALLEGRO_EVENT_KEY_CHAR : ALLEGRO_EVENT_KEY_UP;
+    e.keyboard.keycode = h.keycode;
+    e.keyboard.unichar = h.kind == 1 ? h.unichar : 0;
+    e.keyboard.repeat = h.repeat;
+    e.any.timestamp = h.at;
+    queue_.push_back(e);
+}
+
+void advance_to(double t) {
+    if (t > deadline_) throw std::runtime_error("the game ran past the test's virtual deadline");
+    now_ = std::max(now_, t);
+    while (next_ < script_.size() && script_[next_].at <= now_) deliver(script_[next_++]);
+}
+}  // namespace
+
+void sim_start(int w, int h) {
+    now_ = 0; flips_ = 0; order_ = 0; next_ = 0;
+    deadline_ = 4 * 3600;
+    script_.clear(); queue_.clear(); queue_open_ = false;
+    keys_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
+    screen_w_ = w; screen_h_ = h;
+    screen_ = nullptr;
+    on_flip_ = nullptr;
+}
+
+double sim_clock() { return now_; }
+long sim_flips() { return flips_; }
+ALLEGRO_BITMAP* sim_screen() { return screen_; }
+void sim_on_flip(std::function<void()> hook) { on_flip_ = std::move(hook); }
+void sim_set_deadline(double seconds) { deadline_ = seconds; }
+bool sim_queue_open() { return queue_open_; }
+
+void sim_key(double at, int keycode, int unichar, double hold) {
+    add({at, 0, 0, keycode, 0, 0, 0, 0, false});
+    if (unichar) add({at, 0, 1, keycode, unichar, 0, 0, 0, false});
+    // A held key repeats its character like a desktop keyboard: after 0.5 s, 25 times a second.
+    if (unichar)
+        for (double t = at + 0.5; t < at + hold; t += 0.04) add({t, 0, 1, keycode, unichar, 0, 0, 0, true});
+    add({at + hold, 0, 2, keycode, 0, 0, 0, 0, false});
+}
+
+void sim_key_down(double at, int keycode) { add({at, 0, 0, keycode, 0, 0, 0, 0, false}); }
+void sim_key_up(double at, int keycode) { add({at, 0, 2, keycode, 0, 0, 0, 0, false}); }
+
+void sim_mouse(double at, int x, int y, int buttons) { add({at, 0, 3, 0, 0, x, y, buttons, false}); }
+
+// The seam as the game sees it.
+double seam_now() { return now_; }
+void seam_rest(double seconds) { advance_to(now_ + std::max(0.0, seconds)); }
+
+void seam_flip() {
+    if (on_flip_) on_flip_();
+    flips_++;
+    // Every frame costs a little time, as drawing does on a real machine.
+    advance_to(now_ + 0.0001);
+}
+
+void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) { *state = keys_; }
+void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) { *state = mouse_; }
+void seam_warp_mouse(int x, int y) { mouse_.x = x; mouse_.y = y; }
+
+void seam_open_key_queue() { queue_.clear(); queue_open_ = true; }
+bool seam_next_key_event(ALLEGRO_EVENT* event) {
+    if (queue_.empty()) return false;
+    *event = queue_.front();
+    queue_.pop_front();
+    return true;
+}
+void seam_close_key_queue() { queue_.clear(); queue_open_ = false; }
+
+ALLEGRO_DISPLAY* seam_open_screen(int) {
+    if (!screen_) {
+        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+        screen_ = al_create_bitmap(screen_w_, screen_h_);
+    }
+    al_set_target_bitmap(screen_);
+    return nullptr;
+}
+void seam_close_screen() {}
+bool seam_has_screen() { return screen_ != nullptr; }
+void seam_target_screen() {
+    if (screen_) al_set_target_bitmap(screen_);
+}
