@@ -5,8 +5,8 @@
 #include "content/puzzles.h"
 #include "shell/state.h"
 
+#include <cstdio>
 #include <fstream>
-#include <iterator>
 
 void load_content() {
     load_bank();
@@ -14,10 +14,17 @@ void load_content() {
     count_puzzles();
 }
 
+// The whole file as bytes; ok is false when it cannot be opened or read to its end.
 static std::string read_file(const char* path, bool& ok) {
-    std::ifstream file(path, std::ios::binary);
-    ok = (bool)file;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string text;
+    FILE* file = std::fopen(path, "rb");
+    ok = file != nullptr;
+    if (!file) return text;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+    ok = !std::ferror(file);
+    std::fclose(file);
+    return text;
 }
 
 bool is_board_word(const std::string& word) {

@@ -1,0 +1,90 @@
+# Shared steps of the end-to-end tests: a real X server (Xvfb), the real binary, keys typed
+# with xdotool, screenshots with ImageMagick, and sound into ALSA's null device.
+# A test script does:  . "$(dirname "$0")/lib.sh" "$@"  then uses the functions below.
+set -eu
+
+GAME_BIN=$1
+SOURCE_DIR=$2
+WORK=$(mktemp -d /tmp/odslona-e2e-XXXXXX)
+SHOTS=${ODSLONA_SHOTS:-$WORK/shots}
+mkdir -p "$WORK/game/media" "$WORK/home" "$WORK/data" "$SHOTS"
+printf 'pcm.!default { type null }\n' > "$WORK/home/.asoundrc"
+export HOME="$WORK/home" XDG_DATA_HOME="$WORK/data"
+GAME_PID=""
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The game's art, fonts and sounds, copied so that the game may write into its media folder.
+copy_art() {
+  for f in elecc.png "M L.png" lit.png tlo3.png arial.ttf arialbd.ttf samp; do
+    cp -r "$SOURCE_DIR/media/$f" "$WORK/game/media/"
+  done
+}
+
+copy_real_content() {
+  cp -r "$SOURCE_DIR/media/bazaH.txt" "$SOURCE_DIR/media/data.txt" "$SOURCE_DIR/media/obrazki" "$WORK/game/media/"
+}
+
+# Fixture words (one per argument) scrambled with the game's offset of 7.
+write_words() {
+  printf '%sq' "$@" | perl -pe 's/(.)/chr((ord($1) + 7) % 256)/gse' > "$WORK/game/media/bazaH.txt"
+}
+
+# N fixture puzzles: "zrodlo n/Kategoria n/Podpowiedz n/HASLO n/haslo n/drugie n/" (answers spelled with letters).
+write_puzzles() {
+  n=$1; : > "$WORK/game/media/data.txt"
+  i=0
+  while [ "$i" -lt "$n" ]; do
+    tag=$(printf "\\$(printf '%03o' $((97 + i % 26)))")
+    [ "$i" -gt 0 ] && printf '\n' >> "$WORK/game/media/data.txt"
+    printf 'zrodlo %s/Kategoria %s/Podpowiedz %s/HASLO %s/haslo %s/drugie %s/' "$i" "$i" "$i" "$i" "$tag" "$tag" \
+      >> "$WORK/game/media/data.txt"
+    i=$((i + 1))
+  done
+}
+
+# Starts the game in its folder and waits for its window.
+start_game() {
+  (cd "$WORK/game" && exec "$GAME_BIN" > "$WORK/stdout" 2> "$WORK/stderr") &
+  GAME_PID=$!
+  WINDOW=$(xdotool search --sync --onlyvisible --name 'Odsłona' | head -n 1) || fail "no game window"
+  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+}
+
+# Waits until the game has ended (at most $1 seconds); its exit status goes to GAME_STATUS.
+wait_game() {
+  limit=$1; t=0
+  while kill -0 "$GAME_PID" 2>/dev/null; do
+    [ "$t" -ge $((limit * 10)) ] && { kill "$GAME_PID"; fail "the game did not end within $limit s"; }
+    sleep 0.1; t=$((t + 1))
+  done
+  GAME_STATUS=0; wait "$GAME_PID" || GAME_STATUS=$?
+  GAME_PID=""
+}
+
+key() { xdotool key --window "$WINDOW" --delay 60 "$@"; }
+hold_key() { xdotool keydown --window "$WINDOW" "$1"; sleep "$2"; xdotool keyup --window "$WINDOW" "$1"; }
+type_text() { xdotool type --window "$WINDOW" --delay 350 "$1"; }
+shot() { /usr/bin/import -window root "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }
+
+# Colour of one pixel of a screenshot, as "r,g,b".
+pixel() {
+  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Mean brightness (0..255) of a rectangle WxH+X+Y of a screenshot.
+brightness() {
+  /usr/bin/convert "$1" -crop "$2" -colorspace Gray -format "%[fx:int(255*mean)]" info:
+}
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -z "${ODSLONA_KEEP:-}" ] && rm -rf "$WORK" || true
+}
+trap cleanup EXIT
+
+# Re-run the calling script inside its own X server unless it is already in one.
+if [ -z "${ODSLONA_IN_X:-}" ]; then
+  export ODSLONA_IN_X=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
