@@ -107,12 +107,24 @@ void seam_flip() {
     advance_to(now_ + 0.0001);
 }
 
-void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) { *state = keys_; }
-void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) { *state = mouse_; }
+// A poll sees everything scripted up to the present moment.
+void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
+    advance_to(now_);
+    *state = keys_;
+}
+void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) {
+    advance_to(now_);
+    *state = mouse_;
+}
 void seam_warp_mouse(int x, int y) { mouse_.x = x; mouse_.y = y; }
 
-void seam_open_key_queue() { queue_.clear(); queue_open_ = true; }
+void seam_open_key_queue() {
+    advance_to(now_);  // what is due by now happened before the queue opened
+    queue_.clear();
+    queue_open_ = true;
+}
 bool seam_next_key_event(ALLEGRO_EVENT* event) {
+    advance_to(now_);
     if (queue_.empty()) return false;
     *event = queue_.front();
     queue_.pop_front();
