@@ -8,8 +8,8 @@ from paint import SS, rrect, layer, shrink
 
 W, H = 1024, 768
 EDGE = (74, 94, 118)
-PANEL = (24, 34, 48)
-TITLE_BAND = (16, 26, 38)
+PANEL = (16, 24, 36)
+TITLE_BAND = (11, 18, 28)
 WELL = (8, 11, 16)
 LABEL = (118, 138, 160)
 MESSAGE_PLATE = (100, 114, 128)   # mid-tone: the messages under the board come both dark and light
@@ -54,7 +54,7 @@ def left_panel(img):
     framed(img, box, 9, PANEL, inner_radius=6)
     d = ImageDraw.Draw(img)
     # the band behind the puzzle's category (and the final's heading); plain so it can be stretched
-    d.rectangle([21, 45, 223, 136], fill=TITLE_BAND)
+    d.rectangle([19, 44, 224, 136], fill=TITLE_BAND)
     d.line([(24, 140), (220, 140)], fill=EDGE, width=1)
     # the counters have no words of their own on screen: name them here
     label(d, 30, 173, "słów")
@@ -99,27 +99,28 @@ def button_column(img):
 
 
 def logo(img):
-    """The game's name in small tiles, top right; the final's figures stand over it."""
+    """The game's name in small tiles, top right, small enough to hide behind
+    the body of the figure that the final draws at (840, 30)."""
     lay = layer(W, H)
     d = ImageDraw.Draw(lay)
-    f = paint.font(27 * SS)
-    rows = [("ODSŁ", 40), ("ONA", 84)]
+    f = paint.font(18 * SS)
+    rows = [("ODSŁ", 80), ("ONA", 107)]
     for text, y in rows:
-        x0 = 930 - len(text) * 40 // 2
+        x0 = 922 - (len(text) * 26 - 2) // 2
         for i, ch in enumerate(text):
-            x = x0 + 40 * i
+            x = x0 + 26 * i
             gold = (i + (y > 50)) % 2 == 0
             base = (236, 182, 52) if gold else (52, 104, 186)
             dark = (140, 92, 16) if gold else (22, 48, 100)
-            rrect(d, (x, y, x + 37, y + 38), 6, dark + (255,))
-            rrect(d, (x + 2, y + 2, x + 35, y + 35), 5, base + (255,))
-            paint.text_centered(d, (x + 18.5) * SS, (y + 19) * SS, ch, f, (255, 255, 255, 255),
-                                stroke=2 * SS, stroke_fill=(18, 26, 44, 255))
+            rrect(d, (x, y, x + 24, y + 25), 4, dark + (255,))
+            rrect(d, (x + 1, y + 1, x + 23, y + 23), 4, base + (255,))
+            paint.text_centered(d, (x + 12) * SS, (y + 12.5) * SS, ch, f, (255, 255, 255, 255),
+                                stroke=int(1.5 * SS), stroke_fill=(18, 26, 44, 255))
     lay = shrink(lay)
     img.alpha_composite(paint.soft_shadow(lay, 3, (2, 3), alpha=160))
     img.alpha_composite(lay)
     d = ImageDraw.Draw(img)
-    label(d, 930, 150, "gra słowna", size=16, fill=(110, 128, 150), anchor="ms")
+    label(d, 922, 152, "gra słowna", size=14, fill=(110, 128, 150), anchor="ms")
 
 
 def build():

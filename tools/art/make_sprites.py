@@ -16,6 +16,13 @@ FINAL_GREEN = (34, 128, 84)
 PANEL = (26, 34, 46)
 PANEL_EDGE = (84, 104, 128)
 MARK_RED = (150, 34, 42)
+GLOW = (170, 190, 240)  # also the mark of a started round
+PANEL_TINT = (40, 40, 99)  # the game's highlight over the current player's panel
+
+
+def highlighted(colour):
+    """What the panel highlight (the glow patch tinted rgba(40,40,99,1)) makes of a colour."""
+    return tuple(min(255, round(c * 254 / 255 + t * g / 255)) for c, t, g in zip(colour, PANEL_TINT, GLOW))
 AMBER = (236, 192, 74)
 
 
@@ -119,14 +126,14 @@ def final_heading(w, h):
 
 
 def help_overlay(s):
-    """A thin double frame with corner studs and a soft dark edge, clear in the middle."""
+    """A thin double frame with corner studs over a dark veil that deepens toward the edges.
+    The help text is drawn after it, so the veil only calms the board showing through."""
     img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
     px = img.load()
     for y in range(s):
         for x in range(s):
             e = min(x, y, s - 1 - x, s - 1 - y)
-            if e < 8:
-                px[x, y] = (0, 0, 0, 150 - e * 18)
+            px[x, y] = (4, 8, 16, 140 + max(0, 8 - e) * 12)
     d = ImageDraw.Draw(img)
     d.rectangle([0, 0, s - 1, s - 1], outline=(10, 14, 20, 255))
     d.rectangle([1, 1, s - 2, s - 2], outline=(160, 160, 20, 255))
@@ -157,7 +164,7 @@ def build():
     sheet.paste(paint.vgradient(5, 20, (22, 26, 32), (50, 58, 68)), (x, y))
     x, y, _, _ = sprite("clock_bar_fill")
     sheet.paste(paint.vgradient(5, 20, (255, 226, 96), (226, 112, 28)), (x, y))
-    plain(sheet, "glow_patch", (255, 248, 226))
+    plain(sheet, "glow_patch", GLOW)
     plain(sheet, "mark_found", (70, 200, 92))
     x, y, _, _ = sprite("mark_no_answer")
     sheet.paste(Image.new("RGBA", (11, 11), MARK_RED + (255,)), (x, y))  # message box, warning mark, cursor box
@@ -169,7 +176,8 @@ def build():
     plain(sheet, "final_wash", (255, 255, 255))
 
     put("player_panel", player_panel(252, 62))
-    plain(sheet, "penalty_patch", PANEL)
+    # the penalty patch covers the finalist's score, on a panel that is always highlighted
+    plain(sheet, "penalty_patch", highlighted(PANEL))
     put("help_overlay", help_overlay(160))
     put("button_face", button_face(140, 40))
     put("column_plate", column_plate(82, 40))

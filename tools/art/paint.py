@@ -19,7 +19,7 @@ def layer(w, h):
 
 
 def shrink(img):
-    return img.resize((img.width // SS, img.height // SS), Image.LANCZOS)
+    return img.resize((img.width // SS, img.height // SS), Image.BOX)
 
 
 def rrect(draw, box, radius, fill, outline=None, width=0):

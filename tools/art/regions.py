@@ -54,7 +54,7 @@ SPRITE_REGIONS = [
 ]
 
 # Patches stretched by a factor, so they must be one plain colour (or plain along the stretch).
-PLAIN_PATCHES = ["help_panel_patch", "glow_patch", "mark_found", "mark_no_answer",
+PLAIN_PATCHES = ["help_panel_patch", "glow_patch", "mark_found", "mark_no_answer", "cursor_box",
                  "message_box_light", "dark_panel", "fade_patch", "final_wash",
                  "penalty_patch"]
 
