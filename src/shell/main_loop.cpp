@@ -113,17 +113,21 @@ bool main_loop_frame() {
     return true;
 }
 
-int run_game() {
+bool start_up() {
     init_display_and_media(0);
     show_title();
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
     load_content();
-    if (!check_content()) return 1;
+    if (!check_content()) return false;
     init_tile_geometry();
     opening_green = al_map_rgb(20, 180, 20);
     prompt_grey = al_map_rgb(200, 200, 200);
+    return true;
+}
 
+int run_game() {
+    if (!start_up()) return 1;
     while (main_loop_frame()) {
     }
     shut_down();
