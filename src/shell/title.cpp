@@ -1,4 +1,58 @@
-// Stand-in until the title animation lands.
+// The title animation: four figures slide in one after another to two resting places,
+// the version line shows, and the middle of the screen fades to dark. Escape cuts it short.
 #include "shell/title.h"
 
-void show_title() {}
+#include "shell/media.h"
+#include "shell/seam.h"
+#include "shell/state.h"
+
+#include <allegro5/allegro_font.h>
+
+namespace {
+
+struct Figure {
+    int cell_x, cell_y;  // cell of figure_sheet, 285 x 410
+    bool from_left;      // figures 1 and 3 come from the upper left and rest at (250, 150)
+};
+
+const Figure figures[4] = {{0, 0, true}, {0, 411, false}, {286, 0, true}, {286, 411, false}};
+
+// Figure n slides in during its own hundred of frames (from its second frame on for n > 0)
+// and rests from the next hundred on.
+void draw_figure(int n, int f) {
+    const Figure& fig = figures[n];
+    int k = f % 100;
+    if (f >= 100 * (n + 1)) {
+        if (fig.from_left) al_draw_bitmap_region(figure_sheet, fig.cell_x, fig.cell_y, 285, 410, 250, 150, 0);
+        else al_draw_bitmap_region(figure_sheet, fig.cell_x, fig.cell_y, 285, 410, 400, 250, 0);
+        return;
+    }
+    if (f / 100 != n || (n > 0 && k == 0)) return;
+    // Stretched tall at first, the figure reaches its natural height as it arrives.
+    float x = fig.from_left ? 4 * k - 150 : 800 - 4 * k;
+    float y = fig.from_left ? 2 * k - 50 : 2 * k + 50;
+    al_draw_scaled_bitmap(figure_sheet, fig.cell_x, fig.cell_y, 285, 410, x, y, 285, 810 - 4 * k, 0);
+}
+
+}  // namespace
+
+void show_title() {
+    play_sound(0, 1.0f, 1.0f);
+    for (int f = 0; f < 500; f++) {
+        seam_poll_keyboard(&keyboard_state);
+        if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) break;
+        al_clear_to_color(al_map_rgb(0, 5, 5));
+        for (int n = 0; n < 4; n++) draw_figure(n, f);
+        if (f >= 351)
+            al_draw_text(font_bold_28, al_map_rgb(122, 122, 22), 600, 500, ALLEGRO_ALIGN_LEFT, "v.1.1 (2021)");
+        seam_flip();
+        seam_rest(0.003);
+    }
+    seam_rest(1.0);
+    // The area under the figures darkens step by step; the screen is not cleared afterwards.
+    for (int i = 0; i < 44; i++) {
+        al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, i), 80, 80, 10, 10, 100, 100, 800, 600, 0);
+        seam_flip();
+        seam_rest(0.05);
+    }
+}
