@@ -1,7 +1,57 @@
-// Stand-in until the lost-turn messages land.
+// Turns that end without a scored word: the clock's end inside the turn, and what the main loop
+// shows between turns about it, up to the round that ends without an answer.
 #include "turn/lost_turns.h"
 
-void show_unknown_word() {}
-void show_missing_letter(int) {}
-void show_time_out() {}
-void clear_round_step(int&, float&, int&) {}
+#include "shell/media.h"
+#include "shell/seam.h"
+#include "shell/state.h"
+#include "turn/turn_local.h"
+
+#include <allegro5/allegro_font.h>
+
+void time_out(TurnFields& f) {
+    stop_sounds();  // ends the password's loop, or the final's background
+    play_sound(6, 1.0f, 1.0f);
+    if (game_phase == phase_final) {
+        game_phase = phase_final_timeout;
+        f.entry_mode = 5;
+        seam_rest(2.0);
+        return;
+    }
+    f.entry_mode = f.missing_letter = f.typed_count = 0;
+    f.typed_text.clear();
+    misses_in_row++;
+    current_player++;
+}
+
+void show_unknown_word() {
+    if (misses_in_row > 3) return;
+    al_draw_scaled_bitmap(sprite_sheet, 40, 80, 5, 5, 360, 482, 358, 35, 0);
+    al_draw_text(font_bold_28, al_map_rgb(200, 200, 200), 540, 482, ALLEGRO_ALIGN_CENTRE, "Nie znam tego słowa");
+}
+
+void show_missing_letter(int missing_letter) {
+    al_draw_text(font_bold_28, al_map_rgb(220, 220, 220), 500, 484, ALLEGRO_ALIGN_CENTRE, "brakuje litery");
+    if (missing_letter >= 1 && missing_letter <= 35)
+        al_draw_bitmap_region(letter_sheet, 52 * (missing_letter - 1), 80, 52, 60, 600, 468, 0);
+}
+
+void show_time_out() {
+    al_draw_text(font_bold_28, al_map_rgb(220, 220, 220), 540, 484, ALLEGRO_ALIGN_CENTRE, "Koniec czasu");
+    al_draw_text(font_bold_28, al_map_rgb(200, 200, 200), 540, 560, ALLEGRO_ALIGN_CENTRE, "< SPACE > to start");
+}
+
+void clear_round_step(int& clear_index, float& frame_delay, int& round_running) {
+    puzzle_fields[2] = puzzle_fields[3];  // the top line shows the password
+    if (round_number >= 0 && round_number < 13) round_results[round_number] = 3;
+    al_draw_scaled_bitmap(sprite_sheet, 20, 90, 5, 5, 360, 482, 358, 35, 0);
+    al_draw_text(font_bold_28, al_map_rgb(60, 60, 20), 530, 484, ALLEGRO_ALIGN_CENTRE, "Runda bez odpowiedzi");
+    if (clear_index >= 0 && clear_index < 35) board_letters[clear_index] = 99;
+    clear_index++;
+    frame_delay = 0.05f;
+    if (clear_index > 34) {
+        clear_index = 0;
+        frame_delay = 0;
+        round_running = 0;
+    }
+}

@@ -1,5 +1,98 @@
-// Stand-in until the password step lands.
+// The round clock with the bonus it sets, password entry and its check, the bonus count that
+// uncovers the picture, and the message after a wrong or empty password.
 #include "turn/password.h"
 
-void draw_round_clock(int&) {}
-void show_password_result(std::string) {}
+#include "board/scene.h"
+#include "shell/media.h"
+#include "shell/seam.h"
+#include "shell/state.h"
+#include "turn/turn_local.h"
+
+#include <allegro5/allegro_font.h>
+
+static void draw_number(const ALLEGRO_FONT* font, ALLEGRO_COLOR colour, float x, float y, int flags,
+                        const std::string& text) {
+    al_draw_text(font, colour, x, y, flags, text.c_str());
+}
+
+void draw_round_clock(int& round_clock) {
+    if (game_phase == phase_final) return;
+    int s = round_clock;
+    ALLEGRO_COLOR green = al_map_rgb(20, 200, 80);
+    al_draw_text(font_regular_40, green, 125, 348, ALLEGRO_ALIGN_RIGHT, ":");
+    draw_number(font_regular_40, green, 169, 350, ALLEGRO_ALIGN_RIGHT, std::to_string(s % 60));
+    if (s % 60 < 10) draw_number(font_regular_40, green, 169, 350, ALLEGRO_ALIGN_RIGHT, "0" + std::to_string(s % 60));
+    // The trailing space leaves room for the colon: the clock reads MM:SS.
+    draw_number(font_regular_40, green, 125, 350, ALLEGRO_ALIGN_RIGHT,
+                (s <= 599 ? "0" : "") + std::to_string(s / 60) + " ");
+    if (s <= 0) password_bonus = 0;
+    else if (s <= 60) password_bonus = 150;
+    else if (s <= 120) password_bonus = 100;
+    else if (s <= 180) password_bonus = 50;
+    else password_bonus = 0;
+    draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus));
+}
+
+void show_password_result(std::string typed_text) {
+    if (typed_text.empty()) {
+        al_draw_text(font_bold_28, al_map_rgb(220, 220, 20), 540, 484, ALLEGRO_ALIGN_CENTRE, "Nie podano hasła");
+    } else {
+        al_draw_scaled_bitmap(sprite_sheet, 40, 80, 5, 5, 440, 482, 200, 35, 0);
+        al_draw_text(font_bold_28, al_map_rgb(220, 200, 200), 540, 484, ALLEGRO_ALIGN_CENTRE, "Złe hasło");
+    }
+    al_draw_text(font_bold_28, al_map_rgb(200, 200, 200), 540, 560, ALLEGRO_ALIGN_CENTRE, "< SPACE > to start");
+}
+
+void draw_password_field() {
+    al_draw_scaled_bitmap(sprite_sheet, 60, 80, 10, 10, 250, 551, 582, 50, 0);
+}
+
+static void draw_password_text(const std::string& text) {
+    al_draw_text(font_regular_40, al_map_rgb(20, 220, 220), 260, 550, ALLEGRO_ALIGN_LEFT, text.c_str());
+}
+
+bool password_step(TurnFields& f, TurnLocal& l) {
+    al_draw_text(font_bold_28, al_map_rgb(20, 20, 120), 530, 484, ALLEGRO_ALIGN_CENTRE, "Odgadnij hasło");
+    // The password never begins with a space and never holds two in a row.
+    std::string& text = f.typed_text;
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "  ") == 0) text.pop_back();
+    draw_password_text(text);
+    if (l.character != 13) return false;
+
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    if (text == puzzle_fields[4] || text == puzzle_fields[5]) {
+        f.entry_mode = 3;
+        return false;  // the bonus count follows in this frame
+    }
+    stop_sounds();
+    play_sound(10, 1.0f, 1.0f);
+    current_player++;
+    return true;
+}
+
+void bonus_count(TurnFields& f) {
+    stop_sounds();
+    play_sound(4, 1.0f, 1.0f);
+    for (int k = 0; k < password_bonus; k++) {
+        if (round_number >= 0 && round_number < 13) round_results[round_number] = 2;
+        play_sound(7, 0.5f, 0.5f);
+        draw_scene(f.entry_mode, f.turn_clock);
+        draw_board();
+        draw_round_clock(f.round_clock);
+        ALLEGRO_COLOR green = al_map_rgb(20, 200, 80), dark = al_map_rgb(22, 22, 22);
+        draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus - 1 - k));
+        al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
+        al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());
+        draw_number(font_bold_28, dark, 530, 484, ALLEGRO_ALIGN_CENTRE, std::to_string(password_bonus) + " pkt");
+        if (k <= 34 && board_letters[k] <= 65) board_letters[k] = 99;  // the picture comes out tile by tile
+        draw_password_field();
+        draw_password_text(f.typed_text);
+        player_scores[current_player]++;
+        seam_flip();
+        seam_rest(k <= 34 ? 0.04 : 0.02);
+    }
+    draw_round_clock(f.round_clock);
+    seam_rest(1.0);
+    password_bonus = 0;
+}

@@ -1,0 +1,101 @@
+// Typing: keyboard characters become letter codes and UTF-8 text, and the entry is drawn
+// with its blinking cursor.
+#include "shell/media.h"
+#include "shell/state.h"
+#include "turn/turn_local.h"
+
+#include <allegro5/allegro_font.h>
+
+namespace {
+
+struct PolishLetter {
+    int small, capital;
+    const char* utf8;
+};
+// Codes 26..34, in the letter sheet's order.
+const PolishLetter polish_letters[9] = {
+    {0x105, 0x104, "\xC4\x85"}, {0x107, 0x106, "\xC4\x87"}, {0x119, 0x118, "\xC4\x99"},
+    {0x142, 0x141, "\xC5\x82"}, {0x144, 0x143, "\xC5\x84"}, {0x0F3, 0x0D3, "\xC3\xB3"},
+    {0x15B, 0x15A, "\xC5\x9B"}, {0x17A, 0x179, "\xC5\xBA"}, {0x17C, 0x17B, "\xC5\xBC"},
+};
+
+int polish_index(int c) {
+    for (int i = 0; i < 9; i++)
+        if (c == polish_letters[i].small || c == polish_letters[i].capital) return i;
+    return -1;
+}
+
+// Every character, whatever it is, leaves the current code in the slot the next letter fills.
+void write_current_code(TurnFields& f, TurnLocal& l) {
+    if (f.letter_count >= 0 && f.letter_count < 24) typed_letters[f.letter_count] = l.letter_code;
+}
+
+void erase(TurnFields& f) {
+    if (f.entry_mode == 0 && f.letter_count > 0) {
+        drop_last_letter(f.typed_text);
+        f.letter_count--;
+    } else if (f.entry_mode == 2 && !f.typed_text.empty()) {
+        drop_last_letter(f.typed_text);
+    }
+}
+
+}  // namespace
+
+void drop_last_letter(std::string& text) {
+    while (!text.empty() && ((unsigned char)text.back() & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+}
+
+void handle_character(TurnFields& f, TurnLocal& l) {
+    int c = key_event.keyboard.unichar;
+    if (c >= 65 && c <= 96) c += 32;  // capitals, and the six characters after Z, folded
+    l.character = c;
+    int polish = polish_index(c);
+    if (c >= 97 && c <= 122) {
+        if (f.entry_mode >= 0 && f.entry_mode <= 9) {
+            f.typed_text += (char)c;
+            l.letter_code = c - 97;
+        }
+        l.letter_added = true;
+        play_sound(7, 1.0f, 1.0f);
+        write_current_code(f, l);
+    } else if (polish >= 0) {
+        l.letter_code = 26 + polish;
+        if (f.entry_mode >= 0 && f.entry_mode <= 19) f.typed_text += polish_letters[polish].utf8;
+        l.letter_added = true;
+        play_sound(7, 1.0f, 1.0f);
+        write_current_code(f, l);
+    } else if (c == 32) {
+        if (f.entry_mode == 2) f.typed_text += ' ';
+        play_sound(7, 1.0f, 1.0f);
+        write_current_code(f, l);
+    } else if (c == 8 || c == 127) {
+        play_sound(7, 1.0f, 1.0f);
+        write_current_code(f, l);
+        erase(f);
+    } else {
+        write_current_code(f, l);
+    }
+    // A letter that would take the word past 13 bytes is refused whole.
+    if (f.entry_mode == 0 && f.typed_text.size() > 13) {
+        drop_last_letter(f.typed_text);
+        f.letter_count--;
+    }
+}
+
+void draw_entry(TurnFields& f, TurnLocal& l) {
+    for (int k = 0; k < f.letter_count && k < 24; k++)
+        al_draw_bitmap_region(letter_sheet, 52 * typed_letters[k], 80, 52, 62, 260 + 42 * k, 545, 0);
+    // The letter is counted after it is drawn, so the code written this frame becomes the word's last.
+    if (l.letter_added && f.entry_mode == 0 && f.letter_count < 13) {
+        f.letter_count++;
+        l.letter_added = false;
+    }
+    if (++l.blink_counter > 400) l.blink_counter = 0;
+    ALLEGRO_COLOR colour = l.blink_counter > 200 ? al_map_rgb(140, 160, 220) : al_map_rgb(20, 60, 120);
+    if (f.entry_mode == 0)
+        al_draw_text(font_regular_40, colour, 268 + 42 * f.letter_count, 552, ALLEGRO_ALIGN_LEFT, "_");
+    else
+        al_draw_text(font_regular_40, colour, 265 + al_get_text_width(font_regular_40, f.typed_text.c_str()), 550,
+                     ALLEGRO_ALIGN_LEFT, "_");
+}

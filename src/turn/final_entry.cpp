@@ -1,0 +1,161 @@
+// The final as one long turn: a known five-letter word made of one column's letters solves
+// that column; its tiles are uncovered, then collected for the values under them.
+#include "turn/final_entry.h"
+
+#include "board/scene.h"
+#include "content/words.h"
+#include "shell/media.h"
+#include "shell/seam.h"
+#include "shell/state.h"
+#include "turn/turn_local.h"
+#include "ui/buttons.h"
+
+#include <allegro5/allegro_font.h>
+
+#include <string>
+
+static void clear_entry(TurnFields& f, TurnLocal& l) {
+    f.entry_mode = 0;
+    f.letter_count = 0;
+    f.typed_text.clear();
+    l.final_column = l.final_step = 0;
+    l.letter_added = false;  // a key pressed during the animation must not become a letter of the next word
+}
+
+// Each letter takes the first unused tile of the column holding it; only a five-letter word can
+// fill a column's five tiles.
+static int matching_column(TurnFields& f, TurnLocal& l) {
+    if (f.letter_count != 5) return -1;
+    for (int i = 0; i < 35; i++) l.board_copy[i] = board_letters[i];
+    for (int c = 0; c < 7; c++) {
+        int found = 0;
+        for (int k = 0; k < 5; k++) {
+            int r = 0;
+            while (r < 5 && l.board_copy[5 * c + r] != typed_letters[k]) r++;
+            if (r == 5) break;
+            l.board_copy[5 * c + r] = 99;
+            l.hit_tiles[k] = 5 * c + r;
+            found++;
+        }
+        if (found == 5) return c;
+    }
+    return -1;
+}
+
+static void check_final_word(TurnFields& f, TurnLocal& l) {
+    if (!find_word(f.typed_text)) {
+        f.letter_count = 0;
+        f.typed_text.clear();
+        play_sound(10, 0.5f, 1.0f);
+        return;
+    }
+    f.entry_mode = 11;
+    int c = matching_column(f, l);
+    if (c >= 0) {
+        l.final_column = c;
+        f.entry_mode = 21;
+        return;
+    }
+    seam_rest(1.3);  // the screen stays as it is
+    f.typed_text.clear();
+    f.letter_count = f.entry_mode = 0;
+    play_sound(10, 0.5f, 1.0f);
+}
+
+static void uncover_tile(TurnFields& f, TurnLocal& l) {
+    play_sound(1, 0.7f, 1.0f);
+    tile_revealed[l.hit_tiles[l.final_step]] = 1;
+    l.final_step++;
+    if (l.final_step > 4) {
+        f.entry_mode = 22;
+        f.letter_count = l.final_step = 0;
+    }
+    l.frame_pause = 0.7;
+}
+
+static void collect_final_tile(TurnFields& f, TurnLocal& l) {
+    int c = l.final_column;
+    if (l.final_step == 1) play_sound(2, 0.8f, 1.2f);
+    final_entries[c] = f.typed_text;
+    final_solved[c] = 1;
+    int t = 5 * c + l.final_step;
+    int v = tile_values[t];
+    if (v > 0) {
+        l.final_gain += v;
+        player_scores[current_player] += v;
+    } else if (v == 0) {  // the loss tile: all won so far goes to the bank
+        misses_in_row = l.final_gain;
+        take_points_to_bank(f.entry_mode, f.turn_clock);
+        l.final_loss = l.final_gain;
+        l.final_gain = 0;
+    }
+    board_letters[t] = 99;
+    l.final_step++;
+
+    int solved = 0;
+    for (int j = 0; j < 7; j++) solved += final_solved[j] == 1;
+    l.frame_pause = 0.1;
+    if (l.final_step <= 4) return;
+    if (solved == 7 && f.turn_clock < turn_time_limit) {
+        game_phase = phase_final_won;
+        l.frame_pause = 1.0;
+    }
+    clear_entry(f, l);
+}
+
+bool final_word_steps(TurnFields& f, TurnLocal& l) {
+    l.frame_pause = 0.001;
+    update_mouse();
+    if (l.character == 13 && f.letter_count > 3 && f.entry_mode == 0) check_final_word(f, l);
+    if (f.entry_mode == 22) collect_final_tile(f, l);
+    if (f.entry_mode == 21) uncover_tile(f, l);
+
+    draw_board();
+    if (l.final_loss != 0)
+        al_draw_text(font_bold_28, al_map_rgb(144, 44, 44), 265, 484, ALLEGRO_ALIGN_LEFT,
+                     ("-" + std::to_string(l.final_loss) + " ").c_str());
+    al_draw_text(font_bold_28, al_map_rgb(0, 20, 20), 820, 484, ALLEGRO_ALIGN_RIGHT,
+                 (std::to_string(l.final_gain) + " ").c_str());
+    if (game_phase == phase_final_won) return true;  // leaves without showing this frame
+    return clicked_button == 3 && mouse_buttons > 0;
+}
+
+// How far left of the amount "Zabieramy Ci te:" ends, by the amount's digits.
+static int label_offset(int n) {
+    if (n <= 9) return 40;
+    if (n <= 99) return 120;
+    if (n <= 999) return 80;
+    return 100;
+}
+
+void take_points_to_bank(int entry_mode, int turn_clock) {
+    int n = misses_in_row;
+    al_set_target_bitmap(scene_buffer);
+    draw_scene(entry_mode, turn_clock);
+    draw_board();
+    play_sound(8, 0.8f, 1.2f);
+    al_draw_text(font_bold_28, al_map_rgb(140, 40, 40), 820 - label_offset(n), 484, ALLEGRO_ALIGN_RIGHT,
+                 "Zabieramy Ci te:");
+    al_draw_text(font_bold_28, al_map_rgb(0, 20, 20), 820, 484, ALLEGRO_ALIGN_RIGHT, (std::to_string(n) + " ").c_str());
+    seam_target_screen();
+
+    // Fast for a big loss, slower for the last 99 points and again for the last 9.
+    double pause = 0.001;
+    for (int i = 0; i < n; i++) {
+        al_draw_bitmap(scene_buffer, 0, 0, 0);
+        player_scores[current_player]--;
+        bank++;
+        if (n - i <= 9) pause = 0.05;
+        else if (n - i <= 99) pause = 0.01;
+        play_sound(7, 0.5f, 0.5f);
+        al_draw_bitmap_region(background, 160, 212, 61, 28, 160, 212, 0);
+        al_draw_text(font_bold_20, al_map_rgb(20, 200, 80), 216, 215, ALLEGRO_ALIGN_RIGHT, std::to_string(bank).c_str());
+        int x = 300 * current_player;
+        al_draw_scaled_bitmap(sprite_sheet, 260, 100, 5, 5, x + 205, 665, 133, 33, 0);
+        al_draw_text(font_regular_40, al_map_rgb(200, 200, 200), x + 330, 660, ALLEGRO_ALIGN_RIGHT,
+                     std::to_string(player_scores[current_player]).c_str());
+        seam_flip();
+        seam_rest(pause);
+    }
+    misses_in_row = 0;
+}

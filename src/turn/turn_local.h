@@ -1,0 +1,56 @@
+// What the steps of one turn share: the main loop's turn fields, handed in by reference,
+// and the turn's own state, made at its start and dropped when it returns.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct TurnFields {
+    int& letter_count;
+    int& typed_count;
+    int& entry_mode;
+    int& missing_letter;
+    int& turn_clock;
+    int& cursor;
+    int& round_clock;
+    std::string& typed_text;
+};
+
+struct TurnLocal {
+    int board_copy[35] = {};
+    int empty_at_start = 0;
+    int letter_code = 0;        // the last letter character seen
+    bool letter_added = false;  // the frame's character was a letter not yet counted
+    int blink_counter = 0;
+    double frame_pause = 0.001;
+    double tick_reference = 0, second_reference = 0;
+    int character = 0;          // the frame's character, capitals folded
+    // the word being scored in the rounds
+    int revealed_count = 0;
+    bool all_revealed = false;
+    // the final
+    int final_gain = 0, final_loss = 0, final_column = 0, final_step = 0;
+    int hit_tiles[5] = {};
+    std::FILE* new_words = nullptr;  // nowe_slowa.txt, open for appending; null when it cannot be
+};
+
+// Word entry (entry.cpp)
+void handle_character(TurnFields& f, TurnLocal& l);
+void draw_entry(TurnFields& f, TurnLocal& l);
+void drop_last_letter(std::string& text);
+
+// Word check and scoring in the rounds (word_check.cpp); true means the turn is over
+bool check_word(TurnFields& f, TurnLocal& l);
+void collect_tile(TurnFields& f, TurnLocal& l);
+void draw_points_and_uncover(TurnFields& f, TurnLocal& l);
+
+// Password entry (password.cpp); true means the turn is over
+void draw_password_field();
+bool password_step(TurnFields& f, TurnLocal& l);
+void bonus_count(TurnFields& f);
+
+// The turn clock's end (lost_turns.cpp)
+void time_out(TurnFields& f);
+
+// The final's word steps (final_entry.cpp); true means the final's call is over
+bool final_word_steps(TurnFields& f, TurnLocal& l);

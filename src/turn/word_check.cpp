@@ -1,0 +1,101 @@
+// A submitted word in the rounds: is it known, are its letters on the board, then its letters
+// uncovered one by one and its tiles collected for a point each.
+#include "board/scene.h"
+#include "content/words.h"
+#include "shell/media.h"
+#include "shell/seam.h"
+#include "shell/state.h"
+#include "turn/turn_local.h"
+
+#include <allegro5/allegro_font.h>
+
+#include <cstdlib>
+#include <string>
+
+// Every letter needs a tile of its own; the first letter without one is remembered for the message.
+static bool letters_on_board(TurnFields& f, TurnLocal& l) {
+    int hits = 0;
+    for (int k = 0; k < f.letter_count; k++) {
+        int t = 0;
+        while (t < 35 && l.board_copy[t] != typed_letters[k]) t++;
+        if (t < 35) {
+            l.board_copy[t] = 99;
+            hits++;
+        } else if (f.missing_letter == 0) {
+            f.missing_letter = typed_letters[k] + 1;
+            f.cursor = k;
+        }
+    }
+    return hits >= f.letter_count;
+}
+
+bool check_word(TurnFields& f, TurnLocal& l) {
+    if (f.typed_text.size() <= 3) return false;
+    f.typed_count = f.letter_count;
+    if (find_word(f.typed_text) && f.letter_count > 0) f.entry_mode = 1;
+    if (f.entry_mode == 0) {
+        misses_in_row++;
+        if (l.new_words) {
+            std::fputs((f.typed_text + "\n").c_str(), l.new_words);
+            std::fflush(l.new_words);
+        }
+        play_sound(10, 1.0f, 1.0f);
+        current_player++;
+        return true;
+    }
+    if (f.letter_count == 0) return false;  // password entry: the password step judges it
+    if (letters_on_board(f, l)) return false;
+    misses_in_row++;
+    current_player++;
+    play_sound(3, 1.0f, 1.0f);
+    return true;
+}
+
+void collect_tile(TurnFields& f, TurnLocal& l) {
+    // Rings once, at the start of collecting a word without Polish letters.
+    if (f.typed_text.size() == (size_t)f.letter_count) {
+        play_sound(2, 1.0f, 1.0f);
+        seam_rest(0.001);
+    }
+    int t = 0;
+    while (t < 35 && !(tile_revealed[t] == 1 && board_letters[t] <= 65)) t++;
+    l.frame_pause = 0.1;
+    if (t == 35) return;
+    tile_revealed[t] = 0;
+    board_letters[t] = 99;
+    f.letter_count--;
+    player_scores[current_player]++;
+    if (f.letter_count > 0) return;
+
+    // The word is complete: the same player may now guess the password.
+    f.entry_mode = 2;
+    f.typed_text.clear();
+    misses_in_row = 0;
+    if (f.turn_clock > 60) f.turn_clock = 60;
+    play_sound(9, 0.4f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
+    l.revealed_count = 0;
+    l.all_revealed = false;
+}
+
+void draw_points_and_uncover(TurnFields& f, TurnLocal& l) {
+    if (l.revealed_count > 0)
+        al_draw_text(font_bold_28, al_map_rgb(20, 20, 120), 510, 484, ALLEGRO_ALIGN_CENTRE,
+                     (" " + std::to_string(l.revealed_count) + " pkt").c_str());
+    if (!(f.letter_count > l.revealed_count && f.entry_mode == 1 && !l.all_revealed)) return;
+
+    // A repeated letter lands on another tile: a picked tile leaves the candidates.
+    int letter = typed_letters[l.revealed_count];
+    int candidate_tiles[35], count = 0;
+    for (int t = 0; t < 35; t++)
+        if (tile_values[t] == letter) candidate_tiles[count++] = t;
+    if (count > 0) {
+        int t = candidate_tiles[std::rand() % count];
+        tile_revealed[t] = 1;
+        tile_values[t] = 99;
+    }
+    l.revealed_count++;
+    if (l.revealed_count >= f.letter_count) l.all_revealed = true;
+    play_sound(1, 0.7f, 1.0f);
+    draw_board();
+    l.frame_pause = 0.8;
+}
