@@ -3,6 +3,13 @@
 # A test script does:  . "$(dirname "$0")/lib.sh" "$@"  then uses the functions below.
 set -eu
 
+# Re-run the calling script inside its own X server unless it is already in one.
+if [ -z "${ODSLONA_IN_X:-}" ]; then
+  export ODSLONA_IN_X=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+
 GAME_BIN=$1
 SOURCE_DIR=$2
 WORK=$(mktemp -d /tmp/odslona-e2e-XXXXXX)
@@ -62,7 +69,25 @@ wait_game() {
   GAME_PID=""
 }
 
-key() { xdotool key --window "$WINDOW" --delay 60 "$@"; }
+# Waits (at most $1 seconds) until the main screen is up: a corner of the screen shows the
+# background picture instead of the title's dark green.
+wait_for_scene() {
+  want=$(/usr/bin/convert "$SOURCE_DIR/media/tlo3.png" -format '%[fx:int(255*p{1010,10}.r)],%[fx:int(255*p{1010,10}.g)],%[fx:int(255*p{1010,10}.b)]' info:)
+  t=0
+  while [ "$t" -lt $(($1 * 2)) ]; do
+    /usr/bin/import -window root "$WORK/probe.png" 2>/dev/null || true
+    [ "$(pixel "$WORK/probe.png" 1010 10 2>/dev/null)" = "$want" ] && { sleep 0.3; return 0; }
+    sleep 0.5; t=$((t + 1))
+  done
+  fail "the main screen did not come up within $1 s"
+}
+
+# Each key is held a quarter of a second: the game polls the keyboard once a frame.
+key() {
+  for k in "$@"; do
+    xdotool keydown --window "$WINDOW" "$k"; sleep 0.25; xdotool keyup --window "$WINDOW" "$k"; sleep 0.1
+  done
+}
 hold_key() { xdotool keydown --window "$WINDOW" "$1"; sleep "$2"; xdotool keyup --window "$WINDOW" "$1"; }
 type_text() { xdotool type --window "$WINDOW" --delay 350 "$1"; }
 shot() { /usr/bin/import -window root "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }
@@ -83,8 +108,3 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Re-run the calling script inside its own X server unless it is already in one.
-if [ -z "${ODSLONA_IN_X:-}" ]; then
-  export ODSLONA_IN_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi

@@ -6,7 +6,7 @@ write_words domek lampa kotek rower
 write_puzzles 13
 
 start_game
-sleep 8          # the title animation and its fade
+wait_for_scene 40
 s=$(shot spine)
 [ "$(brightness "$s" 1024x768+0+0)" -gt 10 ] || fail "the game screen is black"
 key Escape
