@@ -20,6 +20,7 @@ BLOCKLIST = os.path.join(HERE, "blocklist.txt")
 # A noun the frequency list misses must be in this many dictionaries (or in eng-pol's
 # translations); in a last group come those in at least LEAST_COVERAGE of them.
 MIN_COVERAGE, LEAST_COVERAGE = 4, 1
+BUILD_LIMIT = 8800   # leaves room in the game's 8998 for words players send in (tools/add-words)
 FIVE_LETTER_TARGET = 1600   # the boards are dealt from five-letter words: keep this many first
 
 
@@ -76,7 +77,7 @@ class Lexicon:
         return place
 
 
-def select(lex, limit=wordfile.MAX_WORDS, report=None):
+def select(lex, limit=BUILD_LIMIT, report=None):
     blocked = read_blocklist()
     place = lex.order()
     fit = []
