@@ -170,7 +170,7 @@ def write_ogg(samples, path, serial):
 def build(folder):
     os.makedirs(folder, exist_ok=True)
     for k, make in enumerate(SOUNDS):
-        peak = 0.5 if k == 9 else 0.8
+        peak = {9: 0.5, 10: 0.45}.get(k, 0.8)  # the loop plays under a whole final; the buzz is harsh
         write_ogg(normalised(make(), peak), os.path.join(folder, "s%d.ogg" % k), 1000 + k)
 
 

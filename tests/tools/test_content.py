@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""The content tools: the checker on the shipped content and on broken copies, the word
+tool's round trip and the puzzle tool on a small picture. Run from the repository root."""
+import itertools
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+TOOLS = os.path.join(ROOT, "tools")
+sys.path.insert(0, os.path.join(TOOLS, "content"))
+import puzzlefile  # noqa: E402
+import wordfile    # noqa: E402
+from PIL import Image  # noqa: E402
+
+WORDS = ["lampa", "rower", "okno", "woda", "chleb", "miasto", "żółw", "ćma" + "k", "pszczoła"]
+
+
+def write(path, data, mode="wb"):
+    with open(path, mode) as f:
+        f.write(data)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def run(tool, *args):
+    return subprocess.run([os.path.join(TOOLS, tool)] + list(args), cwd=ROOT,
+                          capture_output=True, text=True)
+
+
+def make_media(folder, puzzles=13):
+    """A small good media folder: a few words and `puzzles` plain pictures."""
+    wordfile.write_words(os.path.join(folder, "bazaH.txt"), WORDS + ["kotek", "piesek", "domek", "kwiat", "ptaki"])
+    os.makedirs(os.path.join(folder, "obrazki"))
+    lines = []
+    for n in range(puzzles):
+        Image.new("RGB", (560, 400), (n * 15, 90, 160)).save(puzzlefile.picture_path(folder, n), "JPEG")
+        lines.append("src %d/Zwierzęta/Mruczy/KOT NA PŁOCIE/kot na płocie/kot/" % n)
+    with open(os.path.join(folder, "data.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+class TempMedia(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp()
+        self.media = os.path.join(self.tmp, "media")
+        os.makedirs(self.media)
+        make_media(self.media)
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def data(self):
+        with open(os.path.join(self.media, "data.txt"), "rb") as f:
+            return f.read()
+
+    def set_data(self, data):
+        with open(os.path.join(self.media, "data.txt"), "wb") as f:
+            f.write(data)
+
+
+class ShippedContent(unittest.TestCase):
+    def test_checker_passes_on_the_shipped_content(self):
+        r = run("check-content")
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        self.assertTrue(r.stdout.startswith("content ok:"), r.stdout)
+
+    def test_database_is_large_with_enough_five_letter_words_and_no_non_nouns(self):
+        words, rest = wordfile.read_words(os.path.join(ROOT, "media", "bazaH.txt"))
+        self.assertEqual(rest, b"")
+        self.assertLessEqual(len(words), wordfile.MAX_WORDS)
+        self.assertGreaterEqual(sum(1 for w in words if len(w) == 5), 1500)
+        have = set(words)
+        for w in ["pies", "stół", "okno", "woda", "chleb", "lampa", "rower", "miasto", "krowa"]:
+            self.assertIn(w, have)
+        for w in ["drewniany", "powoli", "szybko", "zielony", "biegać", "czytać", "dobry", "bardzo"]:
+            self.assertNotIn(w, have)
+
+
+class CheckerFaults(TempMedia):
+    def test_good_fixture_passes(self):
+        r = run("check-content", self.media)
+        self.assertEqual(r.returncode, 0, r.stdout)
+        self.assertIn("13 puzzles", r.stdout)
+
+    def test_each_broken_rule_is_named(self):
+        def words(ws):
+            return lambda m: wordfile.write_words(os.path.join(m, "bazaH.txt"), ws)
+
+        def raw_words(plain):
+            def f(m):
+                with open(os.path.join(m, "bazaH.txt"), "wb") as out:
+                    out.write(wordfile.scramble(plain))
+            return f
+
+        def data(fn):
+            return lambda m: self.set_data(fn(self.data()))
+
+        def picture(n, im, fmt="JPEG"):
+            return lambda m: im.save(puzzlefile.picture_path(m, n), fmt)
+
+        cases = [
+            ("word with q", words(WORDS + ["qubit"]), "without q"),
+            ("capital letter", words(WORDS + ["Lampa"]), "without q"),
+            ("three bytes", words(WORDS + ["kot"]), "4 to 13 bytes"),
+            ("fourteen bytes", words(WORDS + ["zażółcenieeee"]), "4 to 13 bytes"),
+            ("duplicate", words(WORDS + ["lampa"]), "a duplicate"),
+            ("blocklisted", words(WORDS + ["fiut"]), "on the blocklist"),
+            ("no final q", raw_words(b"lampaqrowerqoknoqwodaqchlebqmiastoqtrawaqkreda"), "not followed by"),
+            ("newline in file", lambda m: write(os.path.join(m, "bazaH.txt"), b"\n", "ab"), "newline byte"),
+            ("too many words", raw_words(b"lampaq" * 8999), "at most 8998"),
+            ("few five-letter words", words(["okno", "woda", "miasto"]), "five-letter"),
+            ("final newline", data(lambda d: d + b"\n"), "ends with a newline"),
+            ("five fields", data(lambda d: d.replace(b"/kot/\n", b"\n", 1)), "needs six"),
+            ("empty hint", data(lambda d: d.replace(b"/Mruczy/", b"//", 1)), "field 2: the hint is empty"),
+            ("capital answer", data(lambda d: d.replace(b"/kot/", b"/Kot/", 1)), "field 5"),
+            ("double space", data(lambda d: d.replace(b"kot na", b"kot  na", 1)), "field 4"),
+            ("trailing space", data(lambda d: d.replace(b"/kot/", b"/kot /", 1)), "single inner spaces"),
+            ("twelve puzzles", data(lambda d: d.rsplit(b"\n", 1)[0]), "at least 13"),
+            ("missing picture", lambda m: os.remove(puzzlefile.picture_path(m, 4)), "5: its picture"),
+            ("wrong size", picture(2, Image.new("RGB", (400, 300))), "400x300, not 560x400"),
+            ("not a JPEG", picture(3, Image.new("RGB", (560, 400)), "PNG"), "PNG, not JPEG"),
+            ("not a picture", lambda m: write(puzzlefile.picture_path(m, 1), b"x"), "does not decode"),
+        ]
+        for name, breaking, message in cases:
+            with self.subTest(name):
+                shutil.rmtree(self.media)
+                os.makedirs(self.media)
+                make_media(self.media)
+                breaking(self.media)
+                r = run("check-content", self.media)
+                self.assertEqual(r.returncode, 1, r.stdout)
+                self.assertIn(message, r.stdout)
+
+
+class AddWords(TempMedia):
+    def write_list(self, *lines):
+        path = os.path.join(self.tmp, "nowe_slowa.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+        return path
+
+    def test_round_trip_merges_new_words_without_duplicates(self):
+        base = os.path.join(self.media, "bazaH.txt")
+        before, _ = wordfile.read_words(base)
+        r = run("add-words", self.write_list("gżegżółka", "lampa", "gżegżółka", "", "jabłko"), self.media)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        after, rest = wordfile.read_words(base)
+        self.assertEqual(after, before + ["gżegżółka", "jabłko"])
+        # As the game loads it: one line, unscrambled, split at "q"; N words make N + 1 reads.
+        reads = wordfile.unscramble(read(base).split(b"\n")[0]).split(b"q")
+        self.assertEqual(len(reads), len(after) + 1)
+        self.assertEqual(reads[-1], b"")
+        self.assertEqual(run("check-content", self.media).returncode, 0)
+
+    def test_a_bad_word_or_the_limit_writes_nothing(self):
+        base = os.path.join(self.media, "bazaH.txt")
+        stored = read(base)
+        for name, lines, message in [("q", ["jabłko", "quiz"], "line 2 'quiz'"),
+                                     ("short", ["ul"], "4 to 13 bytes"),
+                                     ("blocklist", ["fiut"], "on the blocklist")]:
+            with self.subTest(name):
+                r = run("add-words", self.write_list(*lines), self.media)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(message, r.stderr)
+        self.assertEqual(read(base), stored)
+        full = ["".join(p) for p in itertools.islice(itertools.product("abcdefghij", repeat=5), wordfile.MAX_WORDS)]
+        wordfile.write_words(base, full)
+        r = run("add-words", self.write_list("jabłko"), self.media)
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("limit of 8998", r.stderr)
+        self.assertEqual(wordfile.read_words(base)[0], full)
+
+
+class AddPuzzle(TempMedia):
+    def test_picture_is_scaled_cropped_and_the_line_appended(self):
+        pic = os.path.join(self.tmp, "wide.png")
+        Image.new("RGB", (300, 100), (200, 30, 30)).save(pic)
+        r = run("add-puzzle", pic, "--source", "my photo (CC0)", "--category", "Dom",
+                "--hint", "Stoi w kuchni", "--password", "CZERWONY CZAJNIK",
+                "--answer", "czerwony czajnik", "--answer2", "czajnik", "--media", self.media)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with Image.open(puzzlefile.picture_path(self.media, 13)) as im:
+            self.assertEqual((im.format, im.size), ("JPEG", (560, 400)))
+        data = self.data()
+        self.assertFalse(data.endswith(b"\n"))
+        self.assertEqual(data.split(b"\n")[13].decode("utf-8"),
+                         "my photo (CC0)/Dom/Stoi w kuchni/CZERWONY CZAJNIK/czerwony czajnik/czajnik/")
+        self.assertEqual(run("check-content", self.media).returncode, 0)
+
+    def test_untypable_answer_or_slash_is_refused(self):
+        pic = os.path.join(self.tmp, "p.png")
+        Image.new("RGB", (50, 50)).save(pic)
+        for answer, hint in [("Czajnik", "Stoi w kuchni"), ("czajnik", "Stoi w kuchni/domu")]:
+            with self.subTest(answer=answer, hint=hint):
+                r = run("add-puzzle", pic, "--source", "s", "--category", "Dom", "--hint", hint,
+                        "--password", "CZAJNIK", "--answer", answer, "--media", self.media)
+                self.assertEqual(r.returncode, 1)
+                self.assertFalse(os.path.exists(puzzlefile.picture_path(self.media, 13)))
+        self.assertEqual(self.data().count(b"\n"), 12)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,113 @@
+"""Every rule the shipped content keeps, each fault as "file:line: rule"."""
+import os
+
+import puzzlefile
+import wordfile
+
+BLOCKLIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "blocklist.txt")
+MIN_FIVE_LETTER = 7   # a board is dealt from seven five-letter words
+
+
+def read_blocklist():
+    with open(BLOCKLIST, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
+
+def check_words(media, faults):
+    path = os.path.join(media, "bazaH.txt")
+    if not os.path.exists(path):
+        faults.append("%s: missing" % path)
+        return []
+    with open(path, "rb") as f:
+        stored = f.read()
+    if b"\n" in stored:
+        faults.append("%s:1: holds a newline byte; the game reads only the first line" % path)
+    plain = wordfile.unscramble(wordfile.first_line(stored))
+    try:
+        plain.decode("utf-8")
+    except UnicodeDecodeError as e:
+        faults.append("%s:1: does not decode (offset %d) to UTF-8 at byte %d" % (path, wordfile.OFFSET, e.start))
+        return []
+    words, rest = wordfile.decode(stored)
+    if rest:
+        faults.append("%s:1: the last word %r is not followed by \"q\"" % (path, rest.decode("utf-8")))
+    if len(words) > wordfile.MAX_WORDS:
+        faults.append("%s:1: %d words, at most %d fit" % (path, len(words), wordfile.MAX_WORDS))
+    blocked = read_blocklist()
+    seen = set()
+    for i, w in enumerate(words, 1):
+        why = wordfile.word_fault(w)
+        if why:
+            faults.append("%s: word %d %r: %s" % (path, i, w, why))
+        elif w in blocked:
+            faults.append("%s: word %d %r: on the blocklist" % (path, i, w))
+        if w in seen:
+            faults.append("%s: word %d %r: a duplicate" % (path, i, w))
+        seen.add(w)
+    if sum(1 for w in words if len(w) == 5) < MIN_FIVE_LETTER:
+        faults.append("%s: fewer than %d five-letter words to deal a board" % (path, MIN_FIVE_LETTER))
+    return words
+
+
+def check_picture(path, where, faults):
+    from PIL import Image
+    if not os.path.exists(path):
+        faults.append("%s: its picture %s is missing" % (where, path))
+        return
+    try:
+        with Image.open(path) as im:
+            fmt, size = im.format, im.size
+            im.load()
+    except Exception as e:  # any decoding error is the same fault to a player
+        faults.append("%s: its picture %s does not decode (%s)" % (where, path, e))
+        return
+    if fmt != "JPEG":
+        faults.append("%s: its picture %s is %s, not JPEG" % (where, path, fmt))
+    if size != (puzzlefile.WIDTH, puzzlefile.HEIGHT):
+        faults.append("%s: its picture %s is %dx%d, not %dx%d" % (where, path, size[0], size[1],
+                                                                   puzzlefile.WIDTH, puzzlefile.HEIGHT))
+
+
+def check_puzzles(media, faults):
+    path = os.path.join(media, "data.txt")
+    if not os.path.exists(path):
+        faults.append("%s: missing" % path)
+        return 0
+    with open(path, "rb") as f:
+        data = f.read()
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError as e:
+        faults.append("%s: not UTF-8 at byte %d" % (path, e.start))
+        return 0
+    if text.endswith("\n"):
+        faults.append("%s:%d: ends with a newline; the game would count one more, empty, puzzle"
+                      % (path, text.count("\n") + 1))
+        text = text.rstrip("\n")
+    lines = text.split("\n") if text else []
+    if len(lines) < puzzlefile.MIN_PUZZLES:
+        faults.append("%s: %d puzzles, the game needs at least %d (12 rounds and the final)"
+                      % (path, len(lines), puzzlefile.MIN_PUZZLES))
+    for n, line in enumerate(lines):
+        where = "%s:%d" % (path, n + 1)
+        if "\r" in line:
+            faults.append("%s: holds a carriage return" % where)
+        fields = puzzlefile.split_line(line)
+        if fields is None:
+            faults.append("%s: %d fields, needs six each ended by \"/\"" % (where, line.count("/")))
+        else:
+            fault = puzzlefile.field_fault(fields)
+            if fault:
+                faults.append("%s: field %d: %s" % (where, fault[0], fault[1]))
+        check_picture(puzzlefile.picture_path(media, n), where, faults)
+    return len(lines)
+
+
+def check(media):
+    """All faults of MEDIA_DIR, and a one-line summary."""
+    faults = []
+    words = check_words(media, faults)
+    puzzles = check_puzzles(media, faults)
+    five = sum(1 for w in words if len(w) == 5)
+    summary = "content ok: %d words (%d of five letters), %d puzzles" % (len(words), five, puzzles)
+    return faults, summary

@@ -1,0 +1,79 @@
+"""The puzzle catalogue: media/data.txt (six fields a line, each ended by "/") and its pictures."""
+import os
+import re
+
+FIELDS = 6
+WIDTH, HEIGHT = 560, 400
+MIN_PUZZLES = 13          # 12 rounds and the final
+ANSWER_RE = re.compile("^[a-ząćęłńóśźż]+( [a-ząćęłńóśźż]+)*$")
+FIELD_NAMES = ("source", "category", "hint", "password", "answer", "second answer")
+
+
+def picture_path(media, n):
+    return os.path.join(media, "obrazki", "%d.jpg" % n)
+
+
+def format_line(fields):
+    return "".join(f + "/" for f in fields)
+
+
+def split_line(line):
+    """The six fields of a line as the game reads them, or None when a "/" is missing."""
+    parts = line.split("/")
+    if len(parts) < FIELDS + 1:
+        return None
+    return parts[:FIELDS]
+
+
+def answer_fault(text):
+    """Why a player could never type this answer, or None."""
+    if not ANSWER_RE.match(text):
+        return "only lower-case letters a-z ą ć ę ł ń ó ś ź ż and single inner spaces"
+    return None
+
+
+def field_fault(fields):
+    """The first rule a puzzle's texts break, as (field number, message), or None."""
+    for i, f in enumerate(fields):
+        if not f.strip():
+            return i, "the %s is empty" % FIELD_NAMES[i]
+    for i in (4, 5):
+        why = answer_fault(fields[i])
+        if why:
+            return i, "the %s %r: %s" % (FIELD_NAMES[i], fields[i], why)
+    return None
+
+
+def read_lines(media):
+    with open(os.path.join(media, "data.txt"), "rb") as f:
+        data = f.read()
+    return data
+
+
+def append_line(media, fields):
+    """Adds a line after the last one; the file never ends with a newline."""
+    path = os.path.join(media, "data.txt")
+    old = b""
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            old = f.read().rstrip(b"\n")
+    line = format_line(fields).encode("utf-8")
+    with open(path, "wb") as f:
+        f.write(old + b"\n" + line if old else line)
+    return old.count(b"\n") + 1 if old else 0
+
+
+def cover(im, width=WIDTH, height=HEIGHT):
+    """Scales a picture to fill width x height and crops the overflow evenly."""
+    from PIL import Image
+    im = im.convert("RGB")
+    scale = max(width / im.width, height / im.height)
+    w, h = max(width, round(im.width * scale)), max(height, round(im.height * scale))
+    im = im.resize((w, h), Image.LANCZOS)
+    x, y = (w - width) // 2, (h - height) // 2
+    return im.crop((x, y, x + width, y + height))
+
+
+def save_picture(im, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    im.save(path, "JPEG", quality=88)
