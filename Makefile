@@ -23,6 +23,7 @@ content:
 
 # Regenerate the art, fonts and sounds in media/.
 art:
+	@scripts/install-deps vorbis-tools fonts-liberation2
 	tools/art/build-art
 
 clean:
