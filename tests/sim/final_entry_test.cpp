@@ -1,0 +1,209 @@
+// The final's word entry: columns solved by their letters in any order, values collected,
+// the loss tile's move to the bank, the win, the clock's end and the quit button.
+#include "turn_fixture.h"
+
+#include "shell/main_loop.h"
+
+#include <algorithm>
+
+// Column c holds its word's letters in another order (board form: ż is I).
+static const char* columns[7] = {"ketok", "mokde", "kerow", "okelm", "apmal", "kabry", "akIba"};
+
+static void lay_final(int value = 5) {
+    game_phase = phase_final;
+    round_number = 13;
+    std::string pool;
+    for (const char* c : columns) pool += c;
+    lay_board(pool);
+    for (int i = 0; i < 35; i++) tile_values[i] = value;
+    for (int c = 0; c < 7; c++) {
+        final_solved[c] = 0;
+        final_entries[c].clear();
+    }
+}
+
+static void solve_before(int columns_solved) {
+    for (int c = 0; c < columns_solved; c++) {
+        final_solved[c] = 1;
+        for (int r = 0; r < 5; r++) board_letters[5 * c + r] = 99;
+    }
+}
+
+// The longest stretch between two flips, from now on.
+struct Gaps { double last = -1, longest = 0; };
+static void watch_gaps(Gaps& g) {
+    sim_on_flip([&g] {
+        if (g.last >= 0) g.longest = std::max(g.longest, sim_clock() - g.last);
+        g.last = sim_clock();
+    });
+}
+
+TEST(FinalEntry, ColumnSolvedByItsLettersInAnyOrderAndOnlyOnce) {
+    boot_with_words();
+    lay_final();
+    current_player = 2;
+    player_scores[2] = 0;
+    std::vector<int> uncovered;  // tiles in the order they turn over
+    sim_on_flip([&uncovered] {
+        for (int i = 0; i < 35; i++)
+            if (tile_revealed[i] && std::find(uncovered.begin(), uncovered.end(), i) == uncovered.end())
+                uncovered.push_back(i);
+    });
+    double enter = type_keys(0.2, "kotek", 0.2);
+    press_enter(enter);
+    // Backspace and a letter while the column turns over and is collected change nothing.
+    sim_key(enter + 1.0, ALLEGRO_KEY_BACKSPACE, 8);
+    sim_key(enter + 1.5, ALLEGRO_KEY_X, 'x');
+    sim_key(enter + 3.6, ALLEGRO_KEY_DELETE, 127);
+    double again = press_enter(type_keys(enter + 5.0, "domek", 0.2));
+    double third = press_enter(type_keys(again + 5.0, "kotek", 0.2));
+    escape_at(third + 2.0);
+    play_one_turn();
+    sim_on_flip(nullptr);
+
+    EXPECT_EQ(uncovered, (std::vector<int>{0, 3, 2, 1, 4, 8, 6, 5, 9, 7}));  // k o t e k, then d o m e k
+    EXPECT_EQ(final_entries[0], "kotek");
+    EXPECT_EQ(final_entries[1], "domek");
+    for (int c = 0; c < 7; c++) EXPECT_EQ(final_solved[c], c < 2) << "column " << c;
+    EXPECT_EQ(empty_tiles(), 10);
+    EXPECT_EQ(player_scores[2], 50);
+    const TurnContext& t = turn_context;
+    EXPECT_EQ(t.entry_mode, 0);
+    EXPECT_EQ(t.letter_count, 0);
+    EXPECT_EQ(t.typed_text, "");
+    EXPECT_EQ(game_phase, phase_final);
+}
+
+TEST(FinalEntry, WordThatFitsNoColumnCostsOnlyTime) {
+    struct Case { const char* word; double pause; const char* left; } cases[] = {
+        {"łódka", 1.3, ""},   // known, on no column
+        {"krew", 1.3, ""},    // known, four letters: only five-letter words fill a column
+        {"kotek", 1.3, ""},   // known, and its column is already solved
+        {"xyzwv", 0, ""},     // unknown: cleared at once
+        {"kot", 0, "kot"},    // three letters: Enter does nothing
+    };
+    boot_with_words();
+    for (const Case& c : cases) {
+        seam_rest(0.2);
+        lay_final();
+        solve_before(1);
+        current_player = 0;
+        player_scores[0] = 12;
+        bank = 40;
+        Gaps gaps;
+        watch_gaps(gaps);
+        double start = sim_clock();
+        double enter = type_keys(start + 0.1, c.word, 0.2);
+        press_enter(enter);
+        escape_at(enter + 3.0);
+        play_one_turn();
+        sim_on_flip(nullptr);
+
+        EXPECT_NEAR(gaps.longest, std::max(c.pause, 0.05), 0.02) << c.word;
+        const TurnContext& t = turn_context;
+        EXPECT_EQ(t.typed_text, c.left) << c.word;
+        EXPECT_EQ(t.entry_mode, 0) << c.word;
+        EXPECT_EQ(player_scores[0], 12) << c.word;
+        EXPECT_EQ(bank, 40) << c.word;
+        EXPECT_EQ(empty_tiles(), 5) << c.word;
+        // the clock went on apart from the pause: a tick every 0.75 s
+        EXPECT_NEAR(t.turn_clock * 0.75, sim_clock() - start - c.pause, 0.8) << c.word;
+    }
+}
+
+TEST(FinalEntry, LossTileMovesTheGainToTheBank) {
+    boot_with_words();
+    lay_final();
+    const int values[10] = {10, 5, 0, 20, 30, 10, 10, 10, 5, 5};  // columns 0 and 1, rows 0 to 4
+    for (int i = 0; i < 10; i++) tile_values[i] = values[i];
+    current_player = 1;
+    player_scores[1] = 0;
+    bank = 100;
+    std::vector<int> scores;  // the finalist's score at each flip where it changed
+    sim_on_flip([&scores] {
+        if (scores.empty() || scores.back() != player_scores[1]) scores.push_back(player_scores[1]);
+    });
+    double next = press_enter(type_keys(0.2, "domek", 0.15));
+    next = press_enter(type_keys(next + 5.0, "kotek", 0.15));
+    escape_at(next + 6.0);
+    play_one_turn();
+    sim_on_flip(nullptr);
+
+    // 40 won on column 1; then 10 and 5 make 55, all moved to the bank one by one, then 20 and 30
+    std::vector<int> expected = {0, 10, 20, 30, 35, 40, 50, 55};
+    for (int s = 54; s >= 0; s--) expected.push_back(s);
+    expected.push_back(20);
+    expected.push_back(50);
+    EXPECT_EQ(scores, expected);
+    EXPECT_EQ(bank, 155);
+    EXPECT_EQ(misses_in_row, 0);
+}
+
+// On a real-size screen (slow to draw, so typed quickly): the loss and the gain on the message line.
+TEST(FinalEntry, LossAndGainShowOnTheMessageLine) {
+    boot_with_words(turn_words(), true);
+    lay_final();
+    const int values[5] = {7, 0, 5, 5, 5};
+    for (int i = 0; i < 5; i++) tile_values[i] = values[i];
+    current_player = 0;
+    int red_before = -1;
+    sim_on_flip([&red_before] {
+        if (red_before < 0) red_before = count_colour(265, 484, 360, 520, 144, 44, 44);
+    });
+    // typed in a burst, and Escape soon after the last tile: every frame here costs a full drawing
+    double enter = type_keys(0.01, "kotek", 0.002);
+    press_enter(enter);
+    sim_key(enter + 4.3, ALLEGRO_KEY_ESCAPE, 27, 0.3);
+    play_one_turn();
+    sim_on_flip(nullptr);
+    EXPECT_EQ(player_scores[0], 15);
+    EXPECT_EQ(red_before, 0);
+    EXPECT_GT(count_colour(265, 484, 360, 520, 144, 44, 44), 20);  // "-7 "
+    EXPECT_GT(count_colour(740, 484, 820, 520, 0, 20, 20), 20);    // "15 "
+}
+
+TEST(FinalEntry, SeventhColumnWinsTheFinal) {
+    boot_with_words();
+    sim_set_deadline(60);
+    lay_final();
+    solve_before(6);
+    current_player = 0;
+    double enter = press_enter(type_keys(0.2, "żabka", 0.2)) - 0.35;
+    play_one_turn();
+    EXPECT_EQ(game_phase, phase_final_won);
+    EXPECT_EQ(final_entries[6], "żabka");
+    EXPECT_EQ(empty_tiles(), 35);
+    EXPECT_EQ(player_scores[0], 25);
+    EXPECT_EQ(turn_context.entry_mode, 0);
+    // five tiles uncovered 0.7 s apart, five collected 0.1 s apart, and the call ends with the last
+    EXPECT_NEAR(sim_clock() - enter, 5 * 0.7 + 4 * 0.1, 0.05);
+}
+
+TEST(FinalEntry, ClockRunningOutEndsTheFinal) {
+    boot_with_words();
+    lay_final();
+    solve_before(2);
+    // Start near the end: the last twelve ticks show the 0.75 s pace.
+    bool moved = false;
+    sim_on_flip([&moved] {
+        if (!moved) turn_context.turn_clock = 110;
+        moved = true;
+    });
+    play_one_turn();
+    sim_on_flip(nullptr);
+    EXPECT_EQ(game_phase, phase_final_timeout);
+    EXPECT_EQ(turn_context.entry_mode, 5);
+    EXPECT_EQ(turn_context.turn_clock, 122);
+    EXPECT_NEAR(sim_clock(), 12 * 0.75 + 2.0, 0.1);
+    EXPECT_FALSE(sim_queue_open());
+}
+
+TEST(FinalEntry, QuitButtonEndsTheFinalAndTheProgram) {
+    boot_with_words();
+    lay_final();
+    sim_mouse(1.0, 930, 515, 1);
+    play_one_turn();
+    EXPECT_NEAR(sim_clock(), 1.0, 0.01);
+    EXPECT_EQ(game_phase, phase_final);
+    EXPECT_FALSE(main_loop_frame());
+}

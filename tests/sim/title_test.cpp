@@ -1,0 +1,129 @@
+// The title animation: its 500 frames, the pause and the fade, and Escape cutting it short.
+#include "content/bank.h"
+#include "harness/sim.h"
+#include "shell/main_loop.h"
+#include "shell/media.h"
+#include "shell/state.h"
+#include "shell/title.h"
+
+#include <allegro5/allegro_font.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <vector>
+
+static const std::vector<std::string> fixture_words = {"domek", "lampa", "kotek", "rower", "mleko"};
+
+static std::vector<double>& record_flip_times() {
+    static std::vector<double> times;
+    times.clear();
+    sim_on_flip([] { times.push_back(sim_clock()); });
+    return times;
+}
+
+static int differing_pixels(ALLEGRO_BITMAP* a, ALLEGRO_BITMAP* b) {
+    int n = 0;
+    for (int y = 0; y < 768; y++)
+        for (int x = 0; x < 1024; x++) {
+            unsigned char r1, g1, b1, r2, g2, b2;
+            al_unmap_rgb(al_get_pixel(a, x, y), &r1, &g1, &b1);
+            al_unmap_rgb(al_get_pixel(b, x, y), &r2, &g2, &b2);
+            n += r1 != r2 || g1 != g2 || b1 != b2;
+        }
+    return n;
+}
+
+TEST(Title, RunsItsFramesThenPausesAndFadesOrStopsAtEscape) {
+    struct Case { double escape_at; int frames; } cases[] = {
+        {-1, 500},  // no key: the whole animation
+        {0.0, 0},   // Escape before the first poll: straight to the pause and the fade
+        {0.5, 162}, // frames of 0.0031 s: the 162nd frame's poll is the first after 0.5 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escape_at);
+        make_sandbox({fixture_words, 13});
+        sim_start();
+        init_display_and_media(0);
+        if (c.escape_at >= 0) sim_key(c.escape_at, ALLEGRO_KEY_ESCAPE, 27);
+        std::vector<double>& flips = record_flip_times();
+        show_title();
+        ASSERT_EQ((int)flips.size(), c.frames + 44);
+        double animation_end = c.frames ? flips[c.frames - 1] : 0;
+        if (c.frames) EXPECT_NEAR(animation_end, (c.frames - 1) * 0.0031, 0.001);
+        EXPECT_NEAR(flips[c.frames] - animation_end, 1.0 + (c.frames ? 0.003 : 0), 0.001) << "the pause";
+        EXPECT_NEAR(flips.back() - flips[c.frames], 43 * 0.0501, 0.001) << "the fade's steps of 0.05 s";
+        EXPECT_NEAR(sim_clock() - flips.back(), 0.05, 0.001);
+    }
+}
+
+TEST(Title, FiguresSlideInOneAfterAnotherAndTheVersionLineComes) {
+    make_sandbox({fixture_words, 13});
+    sim_start(1024, 768);
+    init_display_and_media(0);
+    auto figure_at_rest = [](int cx, int cy, bool left) {
+        al_draw_bitmap_region(figure_sheet, cx, cy, 285, 410, left ? 250 : 400, left ? 150 : 250, 0);
+    };
+    auto version = [] { al_draw_text(font_bold_28, al_map_rgb(122, 122, 22), 600, 500, 0, "v.1.1 (2021)"); };
+    struct Frame { int f; std::function<void()> draw; } frames[] = {
+        {0, [] { al_draw_scaled_bitmap(figure_sheet, 0, 0, 285, 410, -150, -50, 285, 810, 0); }},
+        {100, [&] { figure_at_rest(0, 0, true); }},  // figure 2 not yet drawn
+        {150, [&] {
+             figure_at_rest(0, 0, true);
+             al_draw_scaled_bitmap(figure_sheet, 0, 411, 285, 410, 600, 150, 285, 610, 0);
+         }},
+        {350, [&] {
+             figure_at_rest(0, 0, true);
+             figure_at_rest(0, 411, false);
+             figure_at_rest(286, 0, true);
+             al_draw_scaled_bitmap(figure_sheet, 286, 411, 285, 410, 600, 150, 285, 610, 0);
+         }},
+        {351, [&] {  // the version line's first frame
+             figure_at_rest(0, 0, true);
+             figure_at_rest(0, 411, false);
+             figure_at_rest(286, 0, true);
+             al_draw_scaled_bitmap(figure_sheet, 286, 411, 285, 410, 596, 152, 285, 606, 0);
+             version();
+         }},
+        {499, [&] {
+             figure_at_rest(0, 0, true);
+             figure_at_rest(0, 411, false);
+             figure_at_rest(286, 0, true);
+             figure_at_rest(286, 411, false);
+             version();
+         }},
+    };
+    int checked = 0;
+    sim_on_flip([&] {
+        for (const Frame& fr : frames) {
+            if (sim_flips() != fr.f) continue;
+            ALLEGRO_BITMAP* screen = al_get_target_bitmap();
+            ALLEGRO_BITMAP* expected = al_create_bitmap(1024, 768);
+            al_set_target_bitmap(expected);
+            al_clear_to_color(al_map_rgb(0, 5, 5));
+            fr.draw();
+            al_set_target_bitmap(screen);
+            EXPECT_EQ(differing_pixels(screen, expected), 0) << "frame " << fr.f;
+            al_destroy_bitmap(expected);
+            checked++;
+        }
+    });
+    show_title();
+    EXPECT_EQ(checked, 6);
+}
+
+TEST(Title, EscapeOnTheTitleQuitsAtTheMainLoopsFirstFrame) {
+    make_sandbox({fixture_words, 13});
+    sim_start();
+    sim_key(0.2, ALLEGRO_KEY_ESCAPE, 27);  // released long before the main loop looks
+    std::vector<double>& flips = record_flip_times();
+    EXPECT_EQ(run_game(), 0);
+    // the title's frames up to Escape, its fade, and the shut-down's fade: no game frame
+    EXPECT_EQ((int)flips.size(), 65 + 44 + 50);
+    EXPECT_FALSE(read_text("media/pxx.txt").empty()) << "the content was loaded first";
+    EXPECT_EQ(read_text(bank_path()), "123 0");
+    struct stat st;
+    EXPECT_NE(stat("pic.png", &st), 0);
+}
