@@ -50,6 +50,18 @@ write_puzzles() {
   done
 }
 
+# N fixture puzzles that all take the answer "haslo", each with a plain picture of colour $2.
+write_same_answer_puzzles() {
+  n=$1; : > "$WORK/game/media/data.txt"; mkdir -p "$WORK/game/media/obrazki"
+  i=0
+  while [ "$i" -lt "$n" ]; do
+    [ "$i" -gt 0 ] && printf '\n' >> "$WORK/game/media/data.txt"
+    printf 'zrodlo/Kategoria/Podpowiedz %s/HASLO/haslo/haslo/' "$i" >> "$WORK/game/media/data.txt"
+    /usr/bin/convert -size 560x400 "xc:$2" "$WORK/game/media/obrazki/$i.jpg"
+    i=$((i + 1))
+  done
+}
+
 # Starts the game in its folder and waits for its window.
 start_game() {
   (cd "$WORK/game" && exec "$GAME_BIN" > "$WORK/stdout" 2> "$WORK/stderr") &
@@ -100,6 +112,39 @@ pixel() {
 # Mean brightness (0..255) of a rectangle WxH+X+Y of a screenshot.
 brightness() {
   /usr/bin/convert "$1" -crop "$2" -colorspace Gray -format "%[fx:int(255*mean)]" info:
+}
+
+# Darkest grey level (0..255) in a rectangle WxH+X+Y of a screenshot: text leaves dark pixels.
+darkest() {
+  /usr/bin/convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:int(255*minima)]" info:
+}
+
+# Waits (at most $1 seconds) until a turn takes words: "wpisz słowo" in dark blue under the board.
+wait_for_word_entry() {
+  t=0
+  while [ "$t" -lt $(($1 * 2)) ]; do
+    /usr/bin/import -window root -crop 220x30+420+486 +repage "$WORK/probe.png" 2>/dev/null || true
+    blue=$(/usr/bin/convert "$WORK/probe.png" -fx "(b>0.3 && r<0.2 && g<0.2) ? 1 : 0" -format "%[fx:int(1000*mean)]" info: 2>/dev/null || echo 0)
+    [ "${blue:-0}" -gt 5 ] && return 0
+    sleep 0.5; t=$((t + 1))
+  done
+  shot no_word_entry > /dev/null
+  echo "no word entry within $1 s" >&2
+  return 1
+}
+
+# Waits (at most $1 seconds) for the grey "< SPACE > to start" prompt under the board.
+wait_for_space_prompt() {
+  t=0
+  while [ "$t" -lt $(($1 * 2)) ]; do
+    /usr/bin/import -window root -crop 240x30+420+562 +repage "$WORK/probe.png" 2>/dev/null || true
+    grey=$(/usr/bin/convert "$WORK/probe.png" -fx "(abs(r-0.78)<0.05 && abs(g-0.78)<0.05 && abs(b-0.78)<0.05) ? 1 : 0" \
+           -format "%[fx:int(1000*mean)]" info: 2>/dev/null || echo 0)
+    [ "${grey:-0}" -gt 5 ] && return 0
+    sleep 0.5; t=$((t + 1))
+  done
+  shot no_space_prompt > /dev/null
+  fail "no Space prompt within $1 s"
 }
 
 cleanup() {

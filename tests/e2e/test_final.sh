@@ -1,0 +1,47 @@
+# A whole game on the real display: twelve rounds lost to unknown words, the final won by typing
+# the seven column words, the bank paid out, and N ending the program with the bank file right.
+. "$(dirname "$0")/lib.sh" "$@"
+copy_art
+write_words lampa
+write_same_answer_puzzles 13 '#3060a0'
+mkdir -p "$XDG_DATA_HOME/odslona"
+printf '123 300' > "$XDG_DATA_HOME/odslona/bank.txt"
+
+start_game
+wait_for_scene 40
+# Round r's mark stands at x 36 + 15 (r - 1), y 470; it turns red when the round ends without an answer.
+round_over() {
+  /usr/bin/import -window root -crop 4x4+$((39 + 15 * ($1 - 1)))+478 +repage "$WORK/mark.png"
+  case "$(pixel "$WORK/mark.png" 1 1)" in 1[2-8][0-9],[1-5][0-9],[2-6][0-9]) return 0 ;; esac
+  return 1
+}
+tries=0
+while ! round_over 12; do
+  tries=$((tries + 1))
+  [ "$tries" -le 120 ] || fail "the twelve rounds did not end"
+  key space                       # a new round with its first turn, or the next turn
+  wait_for_word_entry 12 || true
+  type_text zzzz; key Return      # a word the database does not know: a miss
+  sleep 0.5
+done
+wait_for_space_prompt 30
+[ "$(wc -l < "$WORK/game/nowe_slowa.txt")" -ge 48 ] || fail "expected 48 unknown words, got $(wc -l < "$WORK/game/nowe_slowa.txt")"
+
+key space                         # the finalist is announced and the final dealt
+wait_for_word_entry 40 || fail "the final did not start"
+shot final_board > /dev/null
+column=1
+while [ "$column" -le 7 ]; do
+  type_text lampa; key Return     # each column hides "lampa": the first unsolved one takes it
+  sleep 1
+  wait_for_word_entry 90 || fail "column $column not done"  # its tiles are uncovered and collected (the loss tile may take a while)
+  column=$((column + 1))
+done
+sleep 3                           # the closing band, then the payout of the bank
+s=$(shot result)
+sleep 8
+key n
+wait_game 30
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS; $(cat "$WORK/stderr")"
+[ "$(cat "$XDG_DATA_HOME/odslona/bank.txt")" = "123 0" ] || fail "bank file: $(cat "$XDG_DATA_HOME/odslona/bank.txt")"
+echo "final: ok"
