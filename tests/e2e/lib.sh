@@ -119,33 +119,30 @@ darkest() {
   /usr/bin/convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:int(255*minima)]" info:
 }
 
-# Waits (at most $1 seconds) until a turn takes words: "wpisz słowo" in dark blue under the board.
-wait_for_word_entry() {
+# Share of pixels (per mille) of a screenshot's rectangle WxH+X+Y within 20 of the colour r g b.
+share_near() {
+  /usr/bin/convert "$1" -crop "$2" +repage -fx \
+    "(abs(255*r-$3)<20 && abs(255*g-$4)<20 && abs(255*b-$5)<20) ? 1 : 0" -format "%[fx:int(1000*mean)]" info:
+}
+
+# Waits at most $1 seconds until the rectangle $2 of the screen shows the colour r g b ($3 $4 $5);
+# on time-out it keeps a screenshot named $6 and fails.
+wait_for_colour() {
   t=0
   while [ "$t" -lt $(($1 * 2)) ]; do
-    /usr/bin/import -window root -crop 220x30+420+486 +repage "$WORK/probe.png" 2>/dev/null || true
-    blue=$(/usr/bin/convert "$WORK/probe.png" -fx "(b>0.3 && r<0.2 && g<0.2) ? 1 : 0" -format "%[fx:int(1000*mean)]" info: 2>/dev/null || echo 0)
-    [ "${blue:-0}" -gt 5 ] && return 0
+    /usr/bin/import -window root "$WORK/probe.png" 2>/dev/null || true
+    [ "$(share_near "$WORK/probe.png" "$2" "$3" "$4" "$5" 2>/dev/null || echo 0)" -gt 5 ] && return 0
     sleep 0.5; t=$((t + 1))
   done
-  shot no_word_entry > /dev/null
-  echo "no word entry within $1 s" >&2
+  shot "$6" > /dev/null
+  echo "waited $1 s in vain for $6" >&2
   return 1
 }
 
-# Waits (at most $1 seconds) for the grey "< SPACE > to start" prompt under the board.
-wait_for_space_prompt() {
-  t=0
-  while [ "$t" -lt $(($1 * 2)) ]; do
-    /usr/bin/import -window root -crop 240x30+420+562 +repage "$WORK/probe.png" 2>/dev/null || true
-    grey=$(/usr/bin/convert "$WORK/probe.png" -fx "(abs(r-0.78)<0.05 && abs(g-0.78)<0.05 && abs(b-0.78)<0.05) ? 1 : 0" \
-           -format "%[fx:int(1000*mean)]" info: 2>/dev/null || echo 0)
-    [ "${grey:-0}" -gt 5 ] && return 0
-    sleep 0.5; t=$((t + 1))
-  done
-  shot no_space_prompt > /dev/null
-  fail "no Space prompt within $1 s"
-}
+# "wpisz słowo" in dark blue under the board: a turn takes words.
+wait_for_word_entry() { wait_for_colour "$1" 220x30+420+486 20 20 120 no_word_entry; }
+# The grey "< SPACE > to start" prompt under the board.
+wait_for_space_prompt() { wait_for_colour "$1" 240x30+420+562 200 200 200 no_space_prompt; }
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true

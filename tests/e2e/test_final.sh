@@ -24,7 +24,7 @@ while ! round_over 12; do
   type_text zzzz; key Return      # a word the database does not know: a miss
   sleep 0.5
 done
-wait_for_space_prompt 30
+wait_for_space_prompt 30 || fail "the last round did not end"
 [ "$(wc -l < "$WORK/game/nowe_slowa.txt")" -ge 48 ] || fail "expected 48 unknown words, got $(wc -l < "$WORK/game/nowe_slowa.txt")"
 
 key space                         # the finalist is announced and the final dealt
@@ -37,9 +37,10 @@ while [ "$column" -le 7 ]; do
   wait_for_word_entry 90 || fail "column $column not done"  # its tiles are uncovered and collected (the loss tile may take a while)
   column=$((column + 1))
 done
-sleep 3                           # the closing band, then the payout of the bank
+# the closing band, then the payout of the bank, one unit a frame, until the bank shows a red 0
+wait_for_colour 600 40x22+176+216 200 20 80 no_payout || fail "the bank was not paid out"
 s=$(shot result)
-sleep 8
+[ "$(share_near "$s" 400x30+330+275 60 160 160)" -gt 5 ] || fail "no question for a new game"
 key n
 wait_game 30
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS; $(cat "$WORK/stderr")"

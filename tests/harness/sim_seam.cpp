@@ -91,6 +91,23 @@ void sim_key(double at, int keycode, int unichar, double hold) {
     add({at + hold, 0, 2, keycode, 0, 0, 0, 0, false});
 }
 
+double sim_type(double at, const std::string& utf8, double gap) {
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char lead = utf8[i];
+        int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        int c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (int k = 1; k < length && i + k < utf8.size(); k++) c = (c << 6) | (utf8[i + k] & 0x3F);
+        i += length;
+        // the physical key matters only for the polled state: a letter's own key, or one the game never tests
+        int keycode = (c >= 'a' && c <= 'z') ? ALLEGRO_KEY_A + (c - 'a')
+                    : (c >= 'A' && c <= 'Z') ? ALLEGRO_KEY_A + (c - 'A')
+                    : c == ' ' ? ALLEGRO_KEY_SPACE : ALLEGRO_KEY_OPENBRACE;
+        sim_key(at, keycode, c, 0.05);
+        at += gap;
+    }
+    return at;
+}
+
 void sim_key_down(double at, int keycode) { add({at, 0, 0, keycode, 0, 0, 0, 0, false}); }
 void sim_key_up(double at, int keycode) { add({at, 0, 2, keycode, 0, 0, 0, 0, false}); }
 

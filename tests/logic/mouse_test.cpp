@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Mouse, HitAreasAreOnePixelInsideTheDrawnButtons) {
     struct Case { int x, y, button; } cases[] = {
         {860, 400, 0}, {930, 395, 0}, {861, 396, 1}, {999, 434, 1}, {1000, 434, 0}, {930, 440, 0},
@@ -37,4 +39,16 @@ TEST(Mouse, FirstPollReportsNothingAndEachPollReportsThePreviousOne) {
     update_mouse();
     EXPECT_EQ(clicked_button, 0);
     EXPECT_EQ(mouse_buttons, 0);
+}
+
+TEST(Harness, TypedTextArrivesAsCharactersInTheTurnQueue) {
+    sim_start();
+    seam_open_key_queue();
+    double end = sim_type(1.0, "aŻ ", 0.5);
+    EXPECT_DOUBLE_EQ(end, 2.5);
+    seam_rest(3.0);
+    std::vector<int> chars;
+    for (ALLEGRO_EVENT e; seam_next_key_event(&e);)
+        if (e.keyboard.unichar) chars.push_back(e.keyboard.unichar);
+    EXPECT_EQ(chars, (std::vector<int>{'a', 0x17B, ' '}));
 }
