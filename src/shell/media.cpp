@@ -132,14 +132,22 @@ void release_display_and_media() {
 }
 
 void switch_display() {
+    // A copy in memory outlives the display, in case pic.png cannot be written or read back.
+    int flags = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP* kept = al_clone_bitmap(picture);
+    al_set_new_bitmap_flags(flags);
+
     release_display_and_media();
     init_display_and_media(1);
-    // The puzzle picture, with whatever was drawn into it, comes back from pic.png;
-    // when it cannot, the fresh blank picture stays.
-    if (ALLEGRO_BITMAP* saved = al_load_bitmap("pic.png")) {
+    // The puzzle picture, with whatever was drawn into it, comes back from pic.png.
+    ALLEGRO_BITMAP* saved = al_load_bitmap("pic.png");
+    if (!saved && kept) saved = al_clone_bitmap(kept);
+    if (saved) {
         al_destroy_bitmap(picture);
         picture = saved;
     }
+    if (kept) al_destroy_bitmap(kept);
     seam_target_screen();
 }
 

@@ -107,3 +107,22 @@ TEST(MainLoop, QuitButtonEndsTheLoopLikeEscape) {
     EXPECT_LT(sim_clock(), 20.6);
     EXPECT_GT(frames, 0);
 }
+
+TEST(MainLoop, SwitchKeepsThePictureEvenWhenPicPngCannotBeWritten) {
+    for (bool writable : {true, false}) {
+        start_game_at(20.0);
+        if (!writable) {
+            mkdir("pic.png", 0755);  // a folder that is not empty cannot become the picture file
+            mkdir("pic.png/x", 0755);
+        }
+        al_set_target_bitmap(picture);
+        al_clear_to_color(al_map_rgb(10, 200, 30));
+        seam_target_screen();
+        sim_key(20.0, ALLEGRO_KEY_F11, 0, 0.3);
+        while (sim_clock() < 21.0) main_loop_frame();
+        unsigned char r, g, b;
+        al_unmap_rgb(al_get_pixel(picture, 280, 200), &r, &g, &b);
+        EXPECT_NEAR(g, 200, 3) << (writable ? "through pic.png" : "from memory");
+        EXPECT_NEAR(r, 10, 3);
+    }
+}
