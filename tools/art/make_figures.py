@@ -76,8 +76,8 @@ def figure(letter, base, dark, arms, step):
 
 def build():
     sheet = Image.new("RGBA", (571, 821), (0, 0, 0, 0))
-    for (x, y), spec in zip(CELLS, FIGURES):
-        sheet.alpha_composite(figure(*spec), (x, y))
+    for (x, y), look in zip(CELLS, FIGURES):
+        sheet.alpha_composite(figure(*look), (x, y))
     return sheet
 
 
