@@ -100,3 +100,43 @@ TEST(Help, InformationScreenShowsTheDatabasesWordCount) {
     EXPECT_LT(bottom, 401 + al_get_font_line_height(font_bold_20));
     for (ALLEGRO_BITMAP* b : shots) al_destroy_bitmap(b);
 }
+
+// A button held through a turn does nothing until the turn is over; then the main loop opens its screen.
+TEST(Help, AButtonHeldDuringATurnOpensItsScreenOnlyAfterTheTurn) {
+    start_game(1024, 768);
+    al_set_clipping_rectangle(380, 140, 300, 35);  // only the information screen's title row is drawn
+    std::srand(3);
+    sim_key(0.0, ALLEGRO_KEY_SPACE, ' ', 0.1);
+    sim_mouse(0.0, 930, 420, 1);  // held on "INFO" all through the turn
+    sim_mouse(1.0, 930, 420, 1);  // back on it after the round's start puts the pointer below the buttons
+    sim_mouse(5.5, 930, 420, 0);
+    // a word the database does not know ends the turn
+    double t = 3.2;  // the turn begins after the round's build-up, at about 3 s
+    for (char c : std::string("xyzz")) {
+        sim_key(t, ALLEGRO_KEY_A + (c - 'a'), c);
+        t += 0.2;
+    }
+    sim_key(t, ALLEGRO_KEY_ENTER, 13);
+    int turn_flips = 0, title_in_turn = 0, title_after = 0;
+    sim_on_flip([&] {
+        int title = 0;
+        al_lock_bitmap(sim_screen(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
+        for (int y = 140; y < 175; y++)
+            for (int x = 380; x < 680; x++) {
+                unsigned char r, g, b;
+                al_unmap_rgb(al_get_pixel(sim_screen(), x, y), &r, &g, &b);
+                title += r == 160 && g == 160 && b == 20;
+            }
+        al_unlock_bitmap(sim_screen());
+        turn_flips += sim_queue_open();
+        (sim_queue_open() ? title_in_turn : title_after) += title > 0;
+    });
+    // The turn runs in the first frame; the second frame's poll finds the button.
+    ASSERT_TRUE(main_loop_frame());
+    EXPECT_EQ(title_after, 0);
+    ASSERT_TRUE(main_loop_frame());
+    EXPECT_GT(turn_flips, 100);
+    EXPECT_EQ(title_in_turn, 0);
+    EXPECT_GT(title_after, 300) << "the screen stays from the turn's end until the release at 5.5 s";
+    EXPECT_GT(sim_clock(), 5.5);
+}
