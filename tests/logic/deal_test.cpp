@@ -32,15 +32,20 @@ TEST(Deal, PoolForm) {
     for (const Case& c : cases) EXPECT_EQ(to_pool_form(c.word), c.pool) << c.word;
 }
 
+// A fresh round deal from the given seed, as the first round of a game.
+static void deal_first_round(unsigned seed) {
+    srand(seed);
+    game_phase = phase_rounds;
+    round_number = 0;
+    deal_round();
+}
+
 TEST(Deal, RoundDealsSevenFiveLetterWordsOverTheBoard) {
     make_sandbox({fixture_words, 20});
     sim_start();
     boot_game();
     for (unsigned seed = 1; seed <= 200; seed++) {
-        srand(seed);
-        game_phase = phase_rounds;
-        round_number = 0;
-        deal_round();
+        deal_first_round(seed);
         std::vector<int> dealt;
         for (const std::string& w : final_words) {
             ASSERT_EQ(to_pool_form(w).size(), 5u) << w;
@@ -61,10 +66,7 @@ TEST(Deal, FinalPutsEachWordInItsColumnWithOneLossTile) {
     sim_start();
     boot_game();
     for (unsigned seed = 1; seed <= 200; seed++) {
-        srand(seed);
-        game_phase = phase_rounds;
-        round_number = 0;
-        deal_round();
+        deal_first_round(seed);
         std::string twelfth[7];
         std::copy(final_words, final_words + 7, twelfth);
         game_phase = phase_final;
