@@ -52,7 +52,9 @@ TEST(Title, RunsItsFramesThenPausesAndFadesOrStopsAtEscape) {
         show_title();
         ASSERT_EQ((int)flips.size(), c.frames + 44);
         double animation_end = c.frames ? flips[c.frames - 1] : 0;
-        if (c.frames) EXPECT_NEAR(animation_end, (c.frames - 1) * 0.0031, 0.001);
+        if (c.frames) {
+            EXPECT_NEAR(animation_end, (c.frames - 1) * 0.0031, 0.001);
+        }
         EXPECT_NEAR(flips[c.frames] - animation_end, 1.0 + (c.frames ? 0.003 : 0), 0.001) << "the pause";
         EXPECT_NEAR(flips.back() - flips[c.frames], 43 * 0.0501, 0.001) << "the fade's steps of 0.05 s";
         EXPECT_NEAR(sim_clock() - flips.back(), 0.05, 0.001);
