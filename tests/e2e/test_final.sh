@@ -15,14 +15,26 @@ round_over() {
   case "$(pixel "$WORK/mark.png" 1 1)" in 1[2-8][0-9],[1-5][0-9],[2-6][0-9]) return 0 ;; esac
   return 1
 }
+# After a miss the screen says "Nie znam tego słowa", or, after the fourth, empties the board
+# and then shows the Space prompt: both in grey 200. Space is pressed only then.
+turn_over() {
+  t=0
+  while [ "$t" -lt 60 ]; do
+    /usr/bin/import -window root "$WORK/probe.png" 2>/dev/null || true
+    [ "$(share_near "$WORK/probe.png" 300x30+390+484 200 200 200)" -gt 5 ] && return 0
+    [ "$(share_near "$WORK/probe.png" 240x30+420+562 200 200 200)" -gt 5 ] && return 0
+    sleep 0.5; t=$((t + 1))
+  done
+  return 1
+}
 tries=0
 while ! round_over 12; do
   tries=$((tries + 1))
-  [ "$tries" -le 120 ] || fail "the twelve rounds did not end"
+  [ "$tries" -le 80 ] || fail "the twelve rounds did not end"
   key space                       # a new round with its first turn, or the next turn
-  wait_for_word_entry 12 || true
+  wait_for_word_entry 20 || continue
   type_text zzzz; key Return      # a word the database does not know: a miss
-  sleep 0.5
+  turn_over || true
 done
 wait_for_space_prompt 30 || fail "the last round did not end"
 [ "$(wc -l < "$WORK/game/nowe_slowa.txt")" -ge 48 ] || fail "expected 48 unknown words, got $(wc -l < "$WORK/game/nowe_slowa.txt")"
@@ -34,7 +46,8 @@ column=1
 while [ "$column" -le 7 ]; do
   type_text lampa; key Return     # each column hides "lampa": the first unsolved one takes it
   sleep 1
-  wait_for_word_entry 90 || fail "column $column not done"  # its tiles are uncovered and collected (the loss tile may take a while)
+  # its tiles are uncovered and collected (the loss tile may take a while); after the seventh the final ends
+  [ "$column" -lt 7 ] && { wait_for_word_entry 90 || fail "column $column not done"; }
   column=$((column + 1))
 done
 # the closing band, then the payout of the bank, one unit a frame, until the bank shows a red 0
