@@ -95,6 +95,15 @@ wait_for_scene() {
 }
 
 # Each key is held a quarter of a second: the game polls the keyboard once a frame.
+# The game has ended within $1 seconds as a quit should: exit status 0, the bank file holding
+# "123 $2", and no pic.png left behind.
+expect_clean_exit() {
+  wait_game "$1"
+  [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS; stderr: $(cat "$WORK/stderr")"
+  [ "$(cat "$XDG_DATA_HOME/odslona/bank.txt")" = "123 $2" ] || fail "bank file: $(cat "$XDG_DATA_HOME/odslona/bank.txt")"
+  [ ! -e "$WORK/game/pic.png" ] || fail "pic.png left behind"
+}
+
 key() {
   for k in "$@"; do
     xdotool keydown --window "$WINDOW" "$k"; sleep 0.25; xdotool keyup --window "$WINDOW" "$k"; sleep 0.1

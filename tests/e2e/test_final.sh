@@ -55,7 +55,5 @@ wait_for_colour 600 40x22+176+216 200 20 80 no_payout || fail "the bank was not 
 s=$(shot result)
 [ "$(share_near "$s" 400x30+330+275 60 160 160)" -gt 5 ] || fail "no question for a new game"
 key n
-wait_game 30
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS; $(cat "$WORK/stderr")"
-[ "$(cat "$XDG_DATA_HOME/odslona/bank.txt")" = "123 0" ] || fail "bank file: $(cat "$XDG_DATA_HOME/odslona/bank.txt")"
+expect_clean_exit 30 0
 echo "final: ok"

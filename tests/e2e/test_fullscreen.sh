@@ -23,8 +23,5 @@ key F11          # a second F11 does nothing
 sleep 1
 rm -f "$XDG_DATA_HOME/odslona/bank.txt"
 key Escape
-wait_game 20
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS; stderr: $(cat "$WORK/stderr")"
-[ "$(cat "$XDG_DATA_HOME/odslona/bank.txt")" = "123 4500" ] || fail "the exit did not write the bank"
-[ ! -e "$WORK/game/pic.png" ] || fail "pic.png left behind"
+expect_clean_exit 20 4500
 echo "fullscreen: ok"

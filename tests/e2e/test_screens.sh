@@ -34,6 +34,5 @@ s=$(shot info)
 xdotool mouseup 3
 sleep 1
 key Escape
-wait_game 20
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
+expect_clean_exit 20 0
 echo "screens: ok"

@@ -10,9 +10,6 @@ wait_for_scene 40
 s=$(shot spine)
 [ "$(brightness "$s" 1024x768+0+0)" -gt 10 ] || fail "the game screen is black"
 key Escape
-wait_game 20
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS; stderr: $(cat "$WORK/stderr")"
-[ "$(cat "$XDG_DATA_HOME/odslona/bank.txt")" = "123 0" ] || fail "bank file: $(cat "$XDG_DATA_HOME/odslona/bank.txt")"
-[ ! -e "$WORK/game/pic.png" ] || fail "pic.png left behind"
+expect_clean_exit 20 0
 [ "$(cat "$WORK/game/media/pxx.txt")" = "domekqlampaqkotekqrowerq" ] || fail "pxx.txt: $(cat "$WORK/game/media/pxx.txt")"
 echo "spine: ok"

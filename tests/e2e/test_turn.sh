@@ -34,6 +34,5 @@ type_text Zzzz; key Return
 sleep 1
 [ "$(cat "$WORK/game/nowe_slowa.txt")" = "$(printf 'żółwik\nzzzz')" ] || fail "nowe_slowa.txt: $(cat "$WORK/game/nowe_slowa.txt")"
 key Escape
-wait_game 20
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
+expect_clean_exit 20 0
 echo "turn: ok"
