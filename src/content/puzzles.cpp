@@ -1,7 +1,6 @@
 // Counting, choosing and loading puzzles.
 #include "content/puzzles.h"
 
-#include "shell/seam.h"
 #include "shell/state.h"
 
 #include <allegro5/allegro.h>

@@ -55,7 +55,9 @@ TEST(TurnPassword, RightWrongAndEmptyPasswords) {
         EXPECT_EQ(round_results[4], c.mark) << c.password;
         EXPECT_EQ(current_player, c.player_after) << c.password;
         EXPECT_EQ(misses_in_row, 0) << c.password;  // the word cleared it; a wrong password adds none
-        if (c.mode == 3) EXPECT_EQ(password_bonus, 0) << c.password;
+        if (c.mode == 3) {
+            EXPECT_EQ(password_bonus, 0) << c.password;
+        }
         EXPECT_EQ(empty_tiles(), c.bonus > 0 ? 35 : 5) << c.password;
     }
 }
