@@ -66,6 +66,9 @@ static void fit_view(ALLEGRO_DISPLAY* d) {
 ALLEGRO_DISPLAY* seam_open_screen(int mode) {
     ALLEGRO_DISPLAY* d = nullptr;
     view_scale = 1.0f; view_x = view_y = 0.0f;
+    // The round's build-up draws its tiles over what is already on screen: ask for flips that
+    // copy the back buffer, so it keeps its contents from frame to frame.
+    al_set_new_display_option(ALLEGRO_SWAP_METHOD, 1, ALLEGRO_SUGGEST);
     if (mode == 1) {
         // Exclusive 1024 x 768 modes are often refused; then a full-screen window shows
         // the scene scaled, and failing that the game stays in a window.
