@@ -113,14 +113,23 @@ void draw_board() {
             else if (tile_values[i] > 0)
                 draw_number(font_bold_28, al_map_rgb(199, 199, 99), x + 40, y + 22, ALLEGRO_ALIGN_CENTRE, tile_values[i]);
         }
-        if (board_letters[i] > 89) continue;
-        if (game_phase == phase_rounds)
-            al_draw_bitmap_region(sprite_sheet, 80 * tile_revealed[i], 0, 80, 80, x, y, ALLEGRO_FLIP_HORIZONTAL);
-        else if (game_phase == phase_final)
-            al_draw_scaled_bitmap(sprite_sheet, 240 + 80 * tile_revealed[i], 2, 80, 76, x + 2, y, 76, 80,
-                                  ALLEGRO_FLIP_HORIZONTAL);
-        al_draw_bitmap_region(letter_sheet, 65 * board_letters[i], 0, 65, 73, x + 7, y + 1, 0);
+        draw_tile(i);
     }
+}
+
+void draw_tile(int i) {
+    if (board_letters[i] > 89) return;  // empty: the picture, or the final's bonus, shows
+    int x = tile_x[i], y = tile_y[i];
+    if (game_phase == phase_rounds)
+        al_draw_bitmap_region(sprite_sheet, 80 * tile_revealed[i], 0, 80, 80, x, y, ALLEGRO_FLIP_HORIZONTAL);
+    else if (game_phase == phase_final)
+        al_draw_scaled_bitmap(sprite_sheet, 240 + 80 * tile_revealed[i], 2, 80, 76, x + 2, y, 76, 80,
+                              ALLEGRO_FLIP_HORIZONTAL);
+    al_draw_bitmap_region(letter_sheet, 65 * board_letters[i], 0, 65, 73, x + 7, y + 1, 0);
+}
+
+void draw_space_prompt() {
+    al_draw_text(font_bold_28, al_map_rgb(200, 200, 200), 540, 560, ALLEGRO_ALIGN_CENTRE, "< SPACE > to start");
 }
 
 void draw_typed_letters(int count, int cursor) {

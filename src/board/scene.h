@@ -4,3 +4,5 @@
 void draw_scene(int mode, int clock);               // everything but the tiles; mode is entry_mode, clock the turn clock
 void draw_board();                                  // the picture (in a round) and the 35 tiles
 void draw_typed_letters(int count, int cursor);     // the submitted word, the letter at cursor boxed
+void draw_tile(int i);                              // tile i's face and letter, unless it is empty
+void draw_space_prompt();                           // "< SPACE > to start" under the board

@@ -56,16 +56,7 @@ void start_round(int* round_running) {
     // The tiles come one by one in index order; in the rounds they pile up on what is on screen.
     for (int k = 1; k <= 35; k++) {
         if (game_phase == phase_final) draw_scene(0, 0);
-        for (int i = 0; i < k; i++) {
-            if (board_letters[i] > 89) continue;
-            if (game_phase == phase_final)
-                al_draw_scaled_bitmap(sprite_sheet, 240 + 80 * tile_revealed[i], 2, 80, 76, tile_x[i] + 2, tile_y[i],
-                                      76, 80, ALLEGRO_FLIP_HORIZONTAL);
-            else
-                al_draw_scaled_bitmap(sprite_sheet, 80 * tile_revealed[i], 0, 80, 80, tile_x[i], tile_y[i], 80, 80,
-                                      ALLEGRO_FLIP_HORIZONTAL);
-            al_draw_bitmap_region(letter_sheet, 65 * board_letters[i], 0, 65, 73, tile_x[i] + 7, tile_y[i] + 1, 0);
-        }
+        for (int i = 0; i < k; i++) draw_tile(i);
         play_sound(7, 0.5f, 0.5f);
         seam_flip();
         seam_rest(0.07);

@@ -21,7 +21,7 @@
 
 #include <cstdio>
 
-static ALLEGRO_COLOR opening_green, prompt_grey;
+static ALLEGRO_COLOR opening_green;
 
 bool check_content() {
     // A game deals 13 different puzzles and keeps drawing words until it has seven of five letters.
@@ -58,7 +58,7 @@ bool main_loop_frame() {
         al_draw_text(font_regular_40, opening_green, 540, 250, ALLEGRO_ALIGN_CENTRE, "No to... zaczynamy");
     if (t.round_running == 0) {
         t.round_clock = 0;
-        al_draw_text(font_bold_28, prompt_grey, 540, 560, ALLEGRO_ALIGN_CENTRE, "< SPACE > to start");
+        draw_space_prompt();
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE)) {
             start_round(&t.round_running);
             t.game_started = 1;
@@ -122,7 +122,6 @@ bool start_up() {
     if (!check_content()) return false;
     init_tile_geometry();
     opening_green = al_map_rgb(20, 180, 20);
-    prompt_grey = al_map_rgb(200, 200, 200);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // shows between turns about it, up to the round that ends without an answer.
 #include "turn/lost_turns.h"
 
+#include "board/scene.h"
 #include "shell/media.h"
 #include "shell/seam.h"
 #include "shell/state.h"
@@ -38,7 +39,7 @@ void show_missing_letter(int missing_letter) {
 
 void show_time_out() {
     al_draw_text(font_bold_28, al_map_rgb(220, 220, 220), 540, 484, ALLEGRO_ALIGN_CENTRE, "Koniec czasu");
-    al_draw_text(font_bold_28, al_map_rgb(200, 200, 200), 540, 560, ALLEGRO_ALIGN_CENTRE, "< SPACE > to start");
+    draw_space_prompt();
 }
 
 void clear_round_step(int& clear_index, float& frame_delay, int& round_running) {

@@ -40,7 +40,7 @@ void show_password_result(std::string typed_text) {
         al_draw_scaled_bitmap(sprite_sheet, 40, 80, 5, 5, 440, 482, 200, 35, 0);
         al_draw_text(font_bold_28, al_map_rgb(220, 200, 200), 540, 484, ALLEGRO_ALIGN_CENTRE, "Złe hasło");
     }
-    al_draw_text(font_bold_28, al_map_rgb(200, 200, 200), 540, 560, ALLEGRO_ALIGN_CENTRE, "< SPACE > to start");
+    draw_space_prompt();
 }
 
 void draw_password_field() {

@@ -81,19 +81,6 @@ wait_game() {
   GAME_PID=""
 }
 
-# Waits (at most $1 seconds) until the main screen is up: a corner of the screen shows the
-# background picture instead of the title's dark green.
-wait_for_scene() {
-  want=$(/usr/bin/convert "$SOURCE_DIR/media/tlo3.png" -format '%[fx:int(255*p{1010,10}.r)],%[fx:int(255*p{1010,10}.g)],%[fx:int(255*p{1010,10}.b)]' info:)
-  t=0
-  while [ "$t" -lt $(($1 * 2)) ]; do
-    /usr/bin/import -window root "$WORK/probe.png" 2>/dev/null || true
-    [ "$(pixel "$WORK/probe.png" 1010 10 2>/dev/null)" = "$want" ] && { sleep 0.3; return 0; }
-    sleep 0.5; t=$((t + 1))
-  done
-  fail "the main screen did not come up within $1 s"
-}
-
 # Each key is held a quarter of a second: the game polls the keyboard once a frame.
 # The game has ended within $1 seconds as a quit should: exit status 0, the bank file holding
 # "123 $2", and no pic.png left behind.
@@ -146,6 +133,14 @@ wait_for_colour() {
   shot "$6" > /dev/null
   echo "waited $1 s in vain for $6" >&2
   return 1
+}
+
+# The main screen is up: its top right corner shows the background instead of the title's dark green.
+wait_for_scene() {
+  colour=$(/usr/bin/convert "$SOURCE_DIR/media/tlo3.png" -format '%[fx:int(255*p{1010,10}.r)] %[fx:int(255*p{1010,10}.g)] %[fx:int(255*p{1010,10}.b)]' info:)
+  # shellcheck disable=SC2086  # three numbers
+  wait_for_colour "$1" 6x6+1007+7 $colour no_scene || fail "the main screen did not come up within $1 s"
+  sleep 0.3
 }
 
 # "wpisz słowo" in dark blue under the board: a turn takes words.
