@@ -36,7 +36,7 @@ def run(tool, *args):
 
 def make_media(folder, puzzles=13):
     """A small good media folder: a few words and `puzzles` plain pictures."""
-    wordfile.write_words(os.path.join(folder, "bazaH.txt"), WORDS + ["kotek", "piesek", "domek", "kwiat", "ptaki"])
+    wordfile.write_words(os.path.join(folder, "bazaH.txt"), WORDS + ["kotek", "piesek", "domek", "kwiat", "krowa"])
     os.makedirs(os.path.join(folder, "obrazki"))
     lines = []
     for n in range(puzzles):
@@ -74,12 +74,20 @@ class ShippedContent(unittest.TestCase):
     def test_database_is_large_with_enough_five_letter_words_and_no_non_nouns(self):
         words, rest = wordfile.read_words(os.path.join(ROOT, "media", "bazaH.txt"))
         self.assertEqual(rest, b"")
+        self.assertGreaterEqual(len(words), 8000)
         self.assertLessEqual(len(words), wordfile.MAX_WORDS)
-        self.assertGreaterEqual(sum(1 for w in words if len(w) == 5), 1500)
+        self.assertGreaterEqual(sum(1 for w in words if len(w) == 5), 600)
         have = set(words)
-        for w in ["pies", "stół", "okno", "woda", "chleb", "lampa", "rower", "miasto", "krowa"]:
+        for w in ["pies", "stół", "okno", "woda", "chleb", "lampa", "rower", "miasto", "krowa",
+                  "świnia", "piec", "koło", "klocek", "tornister", "parasolka", "chmurka",
+                  "kaczuszka", "paluszek", "słoneczko", "łóżeczko", "misiek"]:
             self.assertIn(w, have)
-        for w in ["drewniany", "powoli", "szybko", "zielony", "biegać", "czytać", "dobry", "bardzo"]:
+        # Adjectives, adverbs, verbs, plurals and other forms, numerals, English loans and
+        # rare five-letter words that made finals unwinnable.
+        for w in ["drewniany", "powoli", "szybko", "zielony", "biegać", "czytać", "dobry", "bardzo",
+                  "czasy", "kości", "pieniądze", "zabawy", "wieki", "lewo", "mówiąc", "pięć",
+                  "pali", "topi", "dana", "spora", "białe", "dżdża", "back", "moon", "team",
+                  "texas", "sweet", "dance", "marsh", "coach", "europ", "orant", "umiak", "knaga"]:
             self.assertNotIn(w, have)
 
 
@@ -112,6 +120,8 @@ class CheckerFaults(TempMedia):
             ("fourteen bytes", words(WORDS + ["zażółcenieeee"]), "4 to 13 bytes"),
             ("duplicate", words(WORDS + ["lampa"]), "a duplicate"),
             ("blocklisted", words(WORDS + ["fiut"]), "on the blocklist"),
+            ("five letters, not reviewed", words(WORDS + ["kotek", "domek", "kwiat", "krowa", "europ"]),
+             "'europ': five letters, not on the reviewed list"),
             ("no final q", raw_words(b"lampaqrowerqoknoqwodaqchlebqmiastoqtrawaqkreda"), "not followed by"),
             ("newline in file", lambda m: write(os.path.join(m, "bazaH.txt"), b"\n", "ab"), "newline byte"),
             ("too many words", raw_words(b"lampaq" * 8999), "at most 8998"),
@@ -164,7 +174,8 @@ class AddWords(TempMedia):
         stored = read(base)
         for name, lines, message in [("q", ["jabłko", "quiz"], "line 2 'quiz'"),
                                      ("short", ["ul"], "4 to 13 bytes"),
-                                     ("blocklist", ["fiut"], "on the blocklist")]:
+                                     ("blocklist", ["fiut"], "on the blocklist"),
+                                     ("rare five letters", ["jabłko", "umiak"], "line 2 'umiak': five letters")]:
             with self.subTest(name):
                 r = run("add-words", self.write_list(*lines), self.media)
                 self.assertEqual(r.returncode, 1)

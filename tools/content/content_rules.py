@@ -5,12 +5,22 @@ import puzzlefile
 import wordfile
 
 BLOCKLIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "blocklist.txt")
+# The boards are dealt from the five-letter words: each must have been chosen by reading.
+FIVE_LETTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "five_letter.txt")
 MIN_FIVE_LETTER = 7   # a board is dealt from seven five-letter words
 
 
-def read_blocklist():
-    with open(BLOCKLIST, encoding="utf-8") as f:
+def read_list(path):
+    with open(path, encoding="utf-8") as f:
         return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
+
+def read_blocklist():
+    return read_list(BLOCKLIST)
+
+
+def read_five_letter():
+    return read_list(FIVE_LETTER)
 
 
 def check_words(media, faults):
@@ -34,6 +44,7 @@ def check_words(media, faults):
     if len(words) > wordfile.MAX_WORDS:
         faults.append("%s:1: %d words, at most %d fit" % (path, len(words), wordfile.MAX_WORDS))
     blocked = read_blocklist()
+    five_letter = read_five_letter()
     seen = set()
     for i, w in enumerate(words, 1):
         why = wordfile.word_fault(w)
@@ -41,9 +52,13 @@ def check_words(media, faults):
             faults.append("%s: word %d %r: %s" % (path, i, w, why))
         elif w in blocked:
             faults.append("%s: word %d %r: on the blocklist" % (path, i, w))
+        elif len(w) == 5 and w not in five_letter:
+            faults.append("%s: word %d %r: five letters, not on the reviewed list five_letter.txt" % (path, i, w))
         if w in seen:
             faults.append("%s: word %d %r: a duplicate" % (path, i, w))
         seen.add(w)
+    for w in sorted(five_letter & blocked):
+        faults.append("%s: %r is on the blocklist too" % (FIVE_LETTER, w))
     if sum(1 for w in words if len(w) == 5) < MIN_FIVE_LETTER:
         faults.append("%s: fewer than %d five-letter words to deal a board" % (path, MIN_FIVE_LETTER))
     return words

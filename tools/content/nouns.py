@@ -16,6 +16,12 @@ UNFIT_LABELS = {"wulgarnie", "wulgaryzm", "wulgarny", "pogardliwie", "obraźliwi
                 "lekceważąco", "lekceważący", "rubasznie", "rubaszny", "eufemistycznie",
                 "seksuologia", "seksuologiczny"}
 WIDELY_KNOWN = 9   # a term in this many dictionaries is known beyond its field
+# An English word is Polish only when this many dictionaries know it as a noun ("hotel",
+# "sport"); below it is a loan from film subtitles ("team", "dance").
+POLISH_TOO = 3
+# A word that does not decline is a noun ("menu", "kiwi") only when this many know it;
+# below it is a plural or another form ("kości", "czasy") or a loan.
+INDECLINABLE_KNOWN = 5
 
 # A word that no frequency list knows and whose first sense is one of these fields'
 # is a term players would not try.
@@ -40,6 +46,11 @@ def fault(word, lex):
         return "not in hunspell-pl"
     if flags & OTHER_FLAGS:
         return "declines as an adjective, verb or plural"
+    cover = lex.coverage.get(word, 0)
+    if word in lex.english and cover < POLISH_TOO:
+        return "an English word"
+    if not flags and cover < INDECLINABLE_KNOWN:
+        return "does not decline and few dictionaries know it"
     pos = lex.pos.get(word, set())
     if pos - {"n"}:
         return "FreeDict tags it as " + "/".join(sorted(pos - {"n"}))

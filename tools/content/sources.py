@@ -12,6 +12,9 @@ FREEDICT_OTHERS = ["/usr/share/dictd/freedict-pol-%s.dict.dz" % lang for lang in
 # The curated English-Polish dictionary: its Polish translations of English nouns.
 FREEDICT_ENG_POL = "/usr/share/dictd/freedict-eng-pol.dict.dz"
 HUNSPELL_ENCODING = "iso-8859-2"
+# English word lists (wamerican, wbritish): an English word few Polish dictionaries know is
+# a loan from film subtitles, not a Polish noun.
+ENGLISH_LISTS = ["/usr/share/dict/american-english", "/usr/share/dict/british-english"]
 
 
 def read_hunspell_dic(path=HUNSPELL_DIC):
@@ -121,3 +124,12 @@ def read_frequency_list(path):
             if w and w not in ranks:
                 ranks[w] = i
     return ranks
+
+
+def read_english_words(paths=ENGLISH_LISTS):
+    """Lower-case ASCII words of the English word lists."""
+    found = set()
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            found.update(w.lower() for w in (line.strip() for line in f) if w.isascii() and w.isalpha())
+    return found
