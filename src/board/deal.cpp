@@ -2,7 +2,7 @@
 #include "board/deal.h"
 
 #include "content/puzzles.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <cstdlib>
 #include <utility>

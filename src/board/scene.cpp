@@ -2,7 +2,7 @@
 // the final's decorations, and the board of tiles.
 #include "board/scene.h"
 
-#include "shell/state.h"
+#include "core/state.h"
 #include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
@@ -40,7 +40,7 @@ static void draw_final_decorations(int mode) {
     for (int j = 0; j < 7; j++) {
         if (final_solved[j] == 1)
             al_draw_text(font_bold_28, bright_green, 95, 291 + 28 * j, ALLEGRO_ALIGN_LEFT, final_entries[j].c_str());
-        else if (mode == 5)
+        else if (mode == mode_final_timeout)
             al_draw_text(font_bold_28, al_map_rgb(111, 111, 111), 95, 291 + 28 * j, ALLEGRO_ALIGN_LEFT,
                          final_words[j].c_str());
     }
@@ -72,7 +72,7 @@ void draw_scene(int mode, int clock) {
     if (game_phase == phase_rounds) {
         draw_picture();
         al_draw_text(font_bold_28, al_map_rgb(20, 200, 18), 122, 92, ALLEGRO_ALIGN_CENTRE, puzzle_fields[1].c_str());
-        const std::string* top = mode <= 2 ? &puzzle_fields[2] : mode == 3 ? &puzzle_fields[3] : nullptr;
+        const std::string* top = mode <= 2 ? &puzzle_fields[2] : mode == mode_bonus ? &puzzle_fields[3] : nullptr;
         if (top) al_draw_text(font_bold_28, al_map_rgb(22, 22, 22), 530, 32, ALLEGRO_ALIGN_CENTRE, top->c_str());
     }
     if (game_phase == phase_final) draw_final_decorations(mode);
@@ -98,7 +98,7 @@ void draw_scene(int mode, int clock) {
 
     if (misses_in_row >= 1 && misses_in_row <= 3) {
         for (int i = 0; i < misses_in_row; i++) al_draw_bitmap_region(sprite_sheet, 20, 90, 9, 9, 239, 551 + 14 * i, 0);
-        if (misses_in_row == 3 && mode == 0)
+        if (misses_in_row == 3 && mode == mode_word)
             for (int i = 0; i < 3; i++) al_draw_bitmap_region(sprite_sheet, 41, 81, 9, 9, 239, 551 + 14 * i, 0);
     }
 }

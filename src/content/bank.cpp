@@ -1,7 +1,7 @@
 // The bank file: "123", a space and the amount, no newline.
 #include "content/bank.h"
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 // Counting, choosing and loading puzzles.
 #include "content/puzzles.h"
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <allegro5/allegro.h>
 

@@ -3,7 +3,7 @@
 
 #include "content/bank.h"
 #include "content/puzzles.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,9 +3,9 @@
 
 #include "board/deal.h"
 #include "board/scene.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 
 #include <allegro5/allegro_font.h>
 
@@ -42,7 +42,7 @@ static void announce_finalist() {
 
 void start_round(int* round_running) {
     seam_warp_mouse(930, 560);
-    play_sound(7, 1.0f, 1.0f);
+    play_sound(sound_key, 1.0f, 1.0f);
     if (round_number == 12) {
         choose_finalist();
         announce_finalist();
@@ -57,7 +57,7 @@ void start_round(int* round_running) {
     for (int k = 1; k <= 35; k++) {
         if (game_phase == phase_final) draw_scene(0, 0);
         for (int i = 0; i < k; i++) draw_tile(i);
-        play_sound(7, 0.5f, 0.5f);
+        play_sound(sound_key, 0.5f, 0.5f);
         seam_flip();
         seam_rest(0.07);
     }

@@ -3,9 +3,9 @@
 #include "final/result.h"
 
 #include "board/scene.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "turn/password.h"
 
 #include <allegro5/allegro_font.h>
@@ -71,7 +71,7 @@ void start_new_game() {
     }
     game_phase = phase_new_game;
     for (int i = 0; i < 35; i++) {
-        board_letters[i] = 99;
+        board_letters[i] = tile_empty;
         tile_revealed[i] = 0;
     }
     for (int& mark : round_results) mark = 0;
@@ -97,7 +97,7 @@ void show_final_result(int entry_mode) {
     seam_rest(1.0);
     stop_sounds();
     bool final_won = game_phase == phase_final_won;
-    if (final_won) play_sound(5, 1.0f, 1.0f);
+    if (final_won) play_sound(sound_final_won, 1.0f, 1.0f);
     draw_closing_band();
     game_phase = phase_final;  // the scene keeps its final look during the ending
 

@@ -5,11 +5,12 @@
 #include "board/deal.h"
 #include "board/scene.h"
 #include "content/words.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "final/qualify.h"
 #include "final/result.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "shell/display.h"
 #include "shell/title.h"
 #include "turn/lost_turns.h"
 #include "turn/password.h"
@@ -36,7 +37,8 @@ bool check_content() {
 }
 
 static void new_game_reset(TurnContext& t) {
-    t.entry_mode = t.turn_clock = t.letter_count = t.round_running = 0;
+    t.turn_clock = t.letter_count = t.round_running = 0;
+    t.entry_mode = mode_word;
     misses_in_row = round_number = current_player = 0;
     game_phase = phase_rounds;
 }
@@ -81,12 +83,12 @@ bool main_loop_frame() {
         return false;
     } else {
         if (current_player > 2) current_player = 0;
-        if (t.entry_mode == 3) t.round_running = 0;
+        if (t.entry_mode == mode_bonus) t.round_running = 0;
     }
 
     if (t.letter_count > 0) {
         draw_typed_letters(t.typed_count, t.cursor);
-        if (t.entry_mode == 0 && t.turn_clock < 90) show_unknown_word();
+        if (t.entry_mode == mode_word && t.turn_clock < 90) show_unknown_word();
     }
     if (t.missing_letter > 0 && t.letter_count > 0) show_missing_letter(t.missing_letter);
     if (t.turn_clock >= turn_time_limit) show_time_out();
@@ -94,7 +96,7 @@ bool main_loop_frame() {
         clear_round_step(t.clear_index, t.frame_delay, t.round_running);
         t.letter_count = 0;
     }
-    if (t.entry_mode >= 2 && t.typed_text != puzzle_fields[4] && t.typed_text != puzzle_fields[5])
+    if (t.entry_mode >= mode_password && t.typed_text != puzzle_fields[4] && t.typed_text != puzzle_fields[5])
         show_password_result(t.typed_text);
 
     int b = clicked_button;

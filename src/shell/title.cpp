@@ -2,9 +2,9 @@
 // the version line shows, and the middle of the screen fades to dark. Escape cuts it short.
 #include "shell/title.h"
 
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 
 #include <allegro5/allegro_font.h>
 
@@ -37,7 +37,7 @@ void draw_figure(int n, int f) {
 }  // namespace
 
 void show_title() {
-    play_sound(0, 1.0f, 1.0f);
+    play_sound(sound_title, 1.0f, 1.0f);
     for (int f = 0; f < 500; f++) {
         seam_poll_keyboard(&keyboard_state);
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) break;

@@ -1,7 +1,7 @@
 // Typing: keyboard characters become letter codes and UTF-8 text, and the entry is drawn
 // with its blinking cursor.
-#include "shell/media.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/state.h"
 #include "turn/turn_local.h"
 
 #include <allegro5/allegro_font.h>
@@ -31,10 +31,10 @@ void write_current_code(TurnFields& f, TurnLocal& l) {
 }
 
 void erase(TurnFields& f) {
-    if (f.entry_mode == 0 && f.letter_count > 0) {
+    if (f.entry_mode == mode_word && f.letter_count > 0) {
         drop_last_letter(f.typed_text);
         f.letter_count--;
-    } else if (f.entry_mode == 2 && !f.typed_text.empty()) {
+    } else if (f.entry_mode == mode_password && !f.typed_text.empty()) {
         drop_last_letter(f.typed_text);
     }
 }
@@ -52,32 +52,33 @@ void handle_character(TurnFields& f, TurnLocal& l) {
     l.character = c;
     int polish = polish_index(c);
     if (c >= 97 && c <= 122) {
-        if (f.entry_mode >= 0 && f.entry_mode <= 9) {
+        // Small letters join the text in the rounds' states; Polish letters also while a final word is matched.
+        if (f.entry_mode >= mode_word && f.entry_mode < mode_final_known_word) {
             f.typed_text += (char)c;
             l.letter_code = c - 97;
         }
         l.letter_added = true;
-        play_sound(7, 1.0f, 1.0f);
+        play_sound(sound_key, 1.0f, 1.0f);
         write_current_code(f, l);
     } else if (polish >= 0) {
         l.letter_code = 26 + polish;
-        if (f.entry_mode >= 0 && f.entry_mode <= 19) f.typed_text += polish_letters[polish].utf8;
+        if (f.entry_mode >= mode_word && f.entry_mode <= mode_final_known_word) f.typed_text += polish_letters[polish].utf8;
         l.letter_added = true;
-        play_sound(7, 1.0f, 1.0f);
+        play_sound(sound_key, 1.0f, 1.0f);
         write_current_code(f, l);
     } else if (c == 32) {
-        if (f.entry_mode == 2) f.typed_text += ' ';
-        play_sound(7, 1.0f, 1.0f);
+        if (f.entry_mode == mode_password) f.typed_text += ' ';
+        play_sound(sound_key, 1.0f, 1.0f);
         write_current_code(f, l);
     } else if (c == 8 || c == 127) {
-        play_sound(7, 1.0f, 1.0f);
+        play_sound(sound_key, 1.0f, 1.0f);
         write_current_code(f, l);
         erase(f);
     } else {
         write_current_code(f, l);
     }
     // A letter that would take the word past 13 bytes is refused whole.
-    if (f.entry_mode == 0 && f.typed_text.size() > 13) {
+    if (f.entry_mode == mode_word && f.typed_text.size() > 13) {
         drop_last_letter(f.typed_text);
         f.letter_count--;
     }
@@ -87,13 +88,13 @@ void draw_entry(TurnFields& f, TurnLocal& l) {
     for (int k = 0; k < f.letter_count && k < 24; k++)
         al_draw_bitmap_region(letter_sheet, 52 * typed_letters[k], 80, 52, 62, 260 + 42 * k, 545, 0);
     // The letter is counted after it is drawn, so the code written this frame becomes the word's last.
-    if (l.letter_added && f.entry_mode == 0 && f.letter_count < 13) {
+    if (l.letter_added && f.entry_mode == mode_word && f.letter_count < 13) {
         f.letter_count++;
         l.letter_added = false;
     }
     if (++l.blink_counter > 400) l.blink_counter = 0;
     ALLEGRO_COLOR colour = l.blink_counter > 200 ? al_map_rgb(140, 160, 220) : al_map_rgb(20, 60, 120);
-    if (f.entry_mode == 0)
+    if (f.entry_mode == mode_word)
         al_draw_text(font_regular_40, colour, 268 + 42 * f.letter_count, 552, ALLEGRO_ALIGN_LEFT, "_");
     else
         al_draw_text(font_regular_40, colour, 265 + al_get_text_width(font_regular_40, f.typed_text.c_str()), 550,

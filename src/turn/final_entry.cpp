@@ -4,9 +4,9 @@
 
 #include "board/scene.h"
 #include "content/words.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "turn/turn_local.h"
 #include "ui/buttons.h"
 
@@ -15,7 +15,7 @@
 #include <string>
 
 static void clear_entry(TurnFields& f, TurnLocal& l) {
-    f.entry_mode = 0;
+    f.entry_mode = mode_word;
     f.letter_count = 0;
     f.typed_text.clear();
     l.final_column = l.final_step = 0;
@@ -33,7 +33,7 @@ static int matching_column(TurnFields& f, TurnLocal& l) {
             int r = 0;
             while (r < 5 && l.board_copy[5 * c + r] != typed_letters[k]) r++;
             if (r == 5) break;
-            l.board_copy[5 * c + r] = 99;
+            l.board_copy[5 * c + r] = tile_empty;
             l.hit_tiles[k] = 5 * c + r;
             found++;
         }
@@ -46,28 +46,29 @@ static void check_final_word(TurnFields& f, TurnLocal& l) {
     if (!find_word(f.typed_text)) {
         f.letter_count = 0;
         f.typed_text.clear();
-        play_sound(10, 0.5f, 1.0f);
+        play_sound(sound_wrong, 0.5f, 1.0f);
         return;
     }
-    f.entry_mode = 11;
+    f.entry_mode = mode_final_known_word;
     int c = matching_column(f, l);
     if (c >= 0) {
         l.final_column = c;
-        f.entry_mode = 21;
+        f.entry_mode = mode_final_uncover;
         return;
     }
     seam_rest(1.3);  // the screen stays as it is
     f.typed_text.clear();
-    f.letter_count = f.entry_mode = 0;
-    play_sound(10, 0.5f, 1.0f);
+    f.letter_count = 0;
+    f.entry_mode = mode_word;
+    play_sound(sound_wrong, 0.5f, 1.0f);
 }
 
 static void uncover_tile(TurnFields& f, TurnLocal& l) {
-    play_sound(1, 0.7f, 1.0f);
+    play_sound(sound_uncover, 0.7f, 1.0f);
     tile_revealed[l.hit_tiles[l.final_step]] = 1;
     l.final_step++;
     if (l.final_step > 4) {
-        f.entry_mode = 22;
+        f.entry_mode = mode_final_collect;
         f.letter_count = l.final_step = 0;
     }
     l.frame_pause = 0.7;
@@ -75,7 +76,7 @@ static void uncover_tile(TurnFields& f, TurnLocal& l) {
 
 static void collect_final_tile(TurnFields& f, TurnLocal& l) {
     int c = l.final_column;
-    if (l.final_step == 1) play_sound(2, 0.8f, 1.2f);
+    if (l.final_step == 1) play_sound(sound_collect, 0.8f, 1.2f);
     final_entries[c] = f.typed_text;
     final_solved[c] = 1;
     int t = 5 * c + l.final_step;
@@ -89,7 +90,7 @@ static void collect_final_tile(TurnFields& f, TurnLocal& l) {
         l.final_loss = l.final_gain;
         l.final_gain = 0;
     }
-    board_letters[t] = 99;
+    board_letters[t] = tile_empty;
     l.final_step++;
 
     int solved = 0;
@@ -106,9 +107,9 @@ static void collect_final_tile(TurnFields& f, TurnLocal& l) {
 bool final_word_steps(TurnFields& f, TurnLocal& l) {
     l.frame_pause = 0.001;
     update_mouse();
-    if (l.character == 13 && f.letter_count > 3 && f.entry_mode == 0) check_final_word(f, l);
-    if (f.entry_mode == 22) collect_final_tile(f, l);
-    if (f.entry_mode == 21) uncover_tile(f, l);
+    if (l.character == 13 && f.letter_count > 3 && f.entry_mode == mode_word) check_final_word(f, l);
+    if (f.entry_mode == mode_final_collect) collect_final_tile(f, l);
+    if (f.entry_mode == mode_final_uncover) uncover_tile(f, l);
 
     draw_board();
     if (l.final_loss != 0)
@@ -133,7 +134,7 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
     al_set_target_bitmap(scene_buffer);
     draw_scene(entry_mode, turn_clock);
     draw_board();
-    play_sound(8, 0.8f, 1.2f);
+    play_sound(sound_loss, 0.8f, 1.2f);
     al_draw_text(font_bold_28, al_map_rgb(140, 40, 40), 820 - label_offset(n), 484, ALLEGRO_ALIGN_RIGHT,
                  "Zabieramy Ci te:");
     al_draw_text(font_bold_28, al_map_rgb(0, 20, 20), 820, 484, ALLEGRO_ALIGN_RIGHT, (std::to_string(n) + " ").c_str());
@@ -147,7 +148,7 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
         bank++;
         if (n - i <= 9) pause = 0.05;
         else if (n - i <= 99) pause = 0.01;
-        play_sound(7, 0.5f, 0.5f);
+        play_sound(sound_key, 0.5f, 0.5f);
         al_draw_bitmap_region(background, 160, 212, 61, 28, 160, 212, 0);
         al_draw_text(font_bold_20, al_map_rgb(20, 200, 80), 216, 215, ALLEGRO_ALIGN_RIGHT, std::to_string(bank).c_str());
         int x = 300 * current_player;

@@ -3,23 +3,24 @@
 #include "turn/lost_turns.h"
 
 #include "board/scene.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "turn/turn_local.h"
 
 #include <allegro5/allegro_font.h>
 
 void time_out(TurnFields& f) {
     stop_sounds();  // ends the password's loop, or the final's background
-    play_sound(6, 1.0f, 1.0f);
+    play_sound(sound_timeout, 1.0f, 1.0f);
     if (game_phase == phase_final) {
         game_phase = phase_final_timeout;
-        f.entry_mode = 5;
+        f.entry_mode = mode_final_timeout;
         seam_rest(2.0);
         return;
     }
-    f.entry_mode = f.missing_letter = f.typed_count = 0;
+    f.missing_letter = f.typed_count = 0;
+    f.entry_mode = mode_word;
     f.typed_text.clear();
     misses_in_row++;
     current_player++;
@@ -47,7 +48,7 @@ void clear_round_step(int& clear_index, float& frame_delay, int& round_running) 
     if (round_number >= 0 && round_number < 13) round_results[round_number] = 3;
     al_draw_scaled_bitmap(sprite_sheet, 20, 90, 5, 5, 360, 482, 358, 35, 0);
     al_draw_text(font_bold_28, al_map_rgb(60, 60, 20), 530, 484, ALLEGRO_ALIGN_CENTRE, "Runda bez odpowiedzi");
-    if (clear_index >= 0 && clear_index < 35) board_letters[clear_index] = 99;
+    if (clear_index >= 0 && clear_index < 35) board_letters[clear_index] = tile_empty;
     clear_index++;
     frame_delay = 0.05f;
     if (clear_index > 34) {

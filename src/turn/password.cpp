@@ -3,9 +3,9 @@
 #include "turn/password.h"
 
 #include "board/scene.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "turn/turn_local.h"
 
 #include <allegro5/allegro_font.h>
@@ -62,21 +62,21 @@ bool password_step(TurnFields& f, TurnLocal& l) {
 
     if (!text.empty() && text.back() == ' ') text.pop_back();
     if (text == puzzle_fields[4] || text == puzzle_fields[5]) {
-        f.entry_mode = 3;
+        f.entry_mode = mode_bonus;
         return false;  // the bonus count follows in this frame
     }
     stop_sounds();
-    play_sound(10, 1.0f, 1.0f);
+    play_sound(sound_wrong, 1.0f, 1.0f);
     current_player++;
     return true;
 }
 
 void bonus_count(TurnFields& f) {
     stop_sounds();
-    play_sound(4, 1.0f, 1.0f);
+    play_sound(sound_password_right, 1.0f, 1.0f);
     for (int k = 0; k < password_bonus; k++) {
         if (round_number >= 0 && round_number < 13) round_results[round_number] = 2;
-        play_sound(7, 0.5f, 0.5f);
+        play_sound(sound_key, 0.5f, 0.5f);
         draw_scene(f.entry_mode, f.turn_clock);
         draw_board();
         draw_round_clock(f.round_clock);
@@ -85,7 +85,7 @@ void bonus_count(TurnFields& f) {
         al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
         al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());
         draw_number(font_bold_28, dark, 530, 484, ALLEGRO_ALIGN_CENTRE, std::to_string(password_bonus) + " pkt");
-        if (k <= 34 && board_letters[k] <= 65) board_letters[k] = 99;  // the picture comes out tile by tile
+        if (k <= 34 && board_letters[k] <= 65) board_letters[k] = tile_empty;  // the picture comes out tile by tile
         draw_password_field();
         draw_password_text(f.typed_text);
         player_scores[current_player]++;

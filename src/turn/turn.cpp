@@ -3,9 +3,9 @@
 #include "turn/turn.h"
 
 #include "board/scene.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "turn/password.h"
 #include "turn/turn_local.h"
 #include "ui/buttons.h"
@@ -14,18 +14,19 @@
 
 static void start_turn(TurnFields& f, TurnLocal& l) {
     seam_open_key_queue();
-    play_sound(7, 1.0f, 1.0f);
+    play_sound(sound_key, 1.0f, 1.0f);
     f.typed_text.clear();
-    f.letter_count = f.typed_count = f.entry_mode = f.missing_letter = 0;
+    f.letter_count = f.typed_count = f.missing_letter = 0;
+    f.entry_mode = mode_word;
     l.tick_reference = seam_now();
     f.turn_clock = 0;
     for (int i = 0; i < 35; i++) l.board_copy[i] = board_letters[i];
-    f.cursor = 99;
+    f.cursor = no_cursor;
     l.new_words = std::fopen("nowe_slowa.txt", "a");
     l.second_reference = seam_now();
-    if (game_phase == phase_final) play_sound(9, 0.6f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
+    if (game_phase == phase_final) play_sound(sound_clock_loop, 0.6f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
     for (int i = 0; i < 35; i++)
-        if (board_letters[i] == 99) l.empty_at_start++;
+        if (board_letters[i] == tile_empty) l.empty_at_start++;
 }
 
 // The rounds tick every 0.16 s, the final every 0.75 s; the clock stands still while a word is
@@ -33,8 +34,8 @@ static void start_turn(TurnFields& f, TurnLocal& l) {
 static void tick_clock(TurnFields& f, TurnLocal& l) {
     bool final = game_phase == phase_final;
     double tick = final ? 0.75 : 0.16;
-    int busy_mode = final ? 22 : 2;
-    bool running = f.entry_mode == 0 || (f.entry_mode == busy_mode && f.typed_text.empty());
+    int busy_mode = final ? mode_final_collect : mode_password;
+    bool running = f.entry_mode == mode_word || (f.entry_mode == busy_mode && f.typed_text.empty());
     if (seam_now() > l.tick_reference + tick && running) {
         f.turn_clock++;
         l.tick_reference = seam_now();
@@ -56,8 +57,8 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;
     draw_scene(f.entry_mode, f.turn_clock);
     draw_board();
-    if (f.entry_mode == 2) draw_password_field();
-    if (f.entry_mode == 0)
+    if (f.entry_mode == mode_password) draw_password_field();
+    if (f.entry_mode == mode_word)
         al_draw_text(font_bold_28, al_map_rgb(20, 20, 120), 530, 484, ALLEGRO_ALIGN_CENTRE, "wpisz słowo");
     if (seam_now() > l.second_reference + 1.0) {
         f.round_clock++;
@@ -79,11 +80,11 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
         if (final_word_steps(f, l)) return false;
     } else {
         l.frame_pause = 0.001;
-        if (l.character == 13 && (f.entry_mode == 0 || f.entry_mode == 2) && check_word(f, l)) return false;
-        if (f.letter_count > 0 && l.all_revealed && f.entry_mode == 1 && f.missing_letter == 0) collect_tile(f, l);
+        if (l.character == 13 && (f.entry_mode == mode_word || f.entry_mode == mode_password) && check_word(f, l)) return false;
+        if (f.letter_count > 0 && l.all_revealed && f.entry_mode == mode_accepted && f.missing_letter == 0) collect_tile(f, l);
         draw_points_and_uncover(f, l);
-        if (f.entry_mode == 2 && password_step(f, l)) return false;
-        if (f.entry_mode == 3) {
+        if (f.entry_mode == mode_password && password_step(f, l)) return false;
+        if (f.entry_mode == mode_bonus) {
             bonus_count(f);
             return false;
         }

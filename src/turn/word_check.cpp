@@ -2,9 +2,9 @@
 // uncovered one by one and its tiles collected for a point each.
 #include "board/scene.h"
 #include "content/words.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "turn/turn_local.h"
 
 #include <allegro5/allegro_font.h>
@@ -19,7 +19,7 @@ static bool letters_on_board(TurnFields& f, TurnLocal& l) {
         int t = 0;
         while (t < 35 && l.board_copy[t] != typed_letters[k]) t++;
         if (t < 35) {
-            l.board_copy[t] = 99;
+            l.board_copy[t] = tile_empty;
             hits++;
         } else if (f.missing_letter == 0) {
             f.missing_letter = typed_letters[k] + 1;
@@ -32,14 +32,14 @@ static bool letters_on_board(TurnFields& f, TurnLocal& l) {
 bool check_word(TurnFields& f, TurnLocal& l) {
     if (f.typed_text.size() <= 3) return false;
     f.typed_count = f.letter_count;
-    if (find_word(f.typed_text) && f.letter_count > 0) f.entry_mode = 1;
-    if (f.entry_mode == 0) {
+    if (find_word(f.typed_text) && f.letter_count > 0) f.entry_mode = mode_accepted;
+    if (f.entry_mode == mode_word) {
         misses_in_row++;
         if (l.new_words) {
             std::fputs((f.typed_text + "\n").c_str(), l.new_words);
             std::fflush(l.new_words);
         }
-        play_sound(10, 1.0f, 1.0f);
+        play_sound(sound_wrong, 1.0f, 1.0f);
         current_player++;
         return true;
     }
@@ -47,14 +47,14 @@ bool check_word(TurnFields& f, TurnLocal& l) {
     if (letters_on_board(f, l)) return false;
     misses_in_row++;
     current_player++;
-    play_sound(3, 1.0f, 1.0f);
+    play_sound(sound_missing_letter, 1.0f, 1.0f);
     return true;
 }
 
 void collect_tile(TurnFields& f, TurnLocal& l) {
     // Rings once, at the start of collecting a word without Polish letters.
     if (f.typed_text.size() == (size_t)f.letter_count) {
-        play_sound(2, 1.0f, 1.0f);
+        play_sound(sound_collect, 1.0f, 1.0f);
         seam_rest(0.001);
     }
     int t = 0;
@@ -62,17 +62,17 @@ void collect_tile(TurnFields& f, TurnLocal& l) {
     l.frame_pause = 0.1;
     if (t == 35) return;
     tile_revealed[t] = 0;
-    board_letters[t] = 99;
+    board_letters[t] = tile_empty;
     f.letter_count--;
     player_scores[current_player]++;
     if (f.letter_count > 0) return;
 
     // The word is complete: the same player may now guess the password.
-    f.entry_mode = 2;
+    f.entry_mode = mode_password;
     f.typed_text.clear();
     misses_in_row = 0;
     if (f.turn_clock > 60) f.turn_clock = 60;
-    play_sound(9, 0.4f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
+    play_sound(sound_clock_loop, 0.4f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
     l.revealed_count = 0;
     l.all_revealed = false;
 }
@@ -81,7 +81,7 @@ void draw_points_and_uncover(TurnFields& f, TurnLocal& l) {
     if (l.revealed_count > 0)
         al_draw_text(font_bold_28, al_map_rgb(20, 20, 120), 510, 484, ALLEGRO_ALIGN_CENTRE,
                      (" " + std::to_string(l.revealed_count) + " pkt").c_str());
-    if (!(f.letter_count > l.revealed_count && f.entry_mode == 1 && !l.all_revealed)) return;
+    if (!(f.letter_count > l.revealed_count && f.entry_mode == mode_accepted && !l.all_revealed)) return;
 
     // A repeated letter lands on another tile: a picked tile leaves the candidates.
     int letter = typed_letters[l.revealed_count];
@@ -91,11 +91,11 @@ void draw_points_and_uncover(TurnFields& f, TurnLocal& l) {
     if (count > 0) {
         int t = candidate_tiles[std::rand() % count];
         tile_revealed[t] = 1;
-        tile_values[t] = 99;
+        tile_values[t] = tile_empty;
     }
     l.revealed_count++;
     if (l.revealed_count >= f.letter_count) l.all_revealed = true;
-    play_sound(1, 0.7f, 1.0f);
+    play_sound(sound_uncover, 0.7f, 1.0f);
     draw_board();
     l.frame_pause = 0.8;
 }

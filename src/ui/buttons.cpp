@@ -2,8 +2,8 @@
 // is held over it: there is no click event and no release test.
 #include "ui/buttons.h"
 
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/seam.h"
+#include "core/state.h"
 
 #include <allegro5/allegro_font.h>
 

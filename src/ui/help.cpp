@@ -3,8 +3,8 @@
 #include "ui/help.h"
 
 #include "board/scene.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "turn/password.h"
 #include "ui/buttons.h"
 

@@ -16,6 +16,7 @@ WORK=$(mktemp -d /tmp/odslona-e2e-XXXXXX)
 SHOTS=${ODSLONA_SHOTS:-$WORK/shots}
 mkdir -p "$WORK/game/media" "$WORK/home" "$WORK/data" "$SHOTS"
 printf 'pcm.!default { type null }\n' > "$WORK/home/.asoundrc"
+printf '[general]\ndrivers = null\n' > "$WORK/home/.alsoftrc"
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/data"
 GAME_PID=""
 

@@ -3,7 +3,7 @@
 
 #include "board/deal.h"
 #include "content/words.h"
-#include "shell/media.h"
+#include "core/media.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

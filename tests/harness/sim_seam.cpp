@@ -1,6 +1,6 @@
 // The seam bound to a virtual clock and a scripted input timeline.
+#include "core/seam.h"
 #include "harness/sim.h"
-#include "shell/seam.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The bank file: reading what players' files may hold, and saving safely.
 #include "content/bank.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tile geometry, pool form and the deals of the rounds and the final.
 #include "board/deal.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/state.h"
 
 #include <gtest/gtest.h>
 

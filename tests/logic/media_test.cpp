@@ -1,8 +1,8 @@
 // The media files load through Allegro, sound comes up on the null device, and a machine
 // without a working sound device plays silently instead of aborting.
+#include "core/media.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/media.h"
-#include "shell/state.h"
 
 #include <allegro5/allegro_acodec.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Hit areas of the three buttons, and the poll that every decision rests on.
+#include "core/seam.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/state.h"
-#include "shell/seam.h"
 #include "ui/buttons.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The puzzle catalogue: counting lines, reading fields, choosing without repeats.
 #include "content/puzzles.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/state.h"
 
 #include <gtest/gtest.h>
 

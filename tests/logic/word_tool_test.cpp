@@ -1,8 +1,8 @@
 // The players' word tool and the game agree on the database: words merged by tools/add-words
 // are found by the game's own loader, and the shipped database loads whole.
 #include "content/words.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/state.h"
 
 #include <gtest/gtest.h>
 

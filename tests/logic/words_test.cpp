@@ -1,7 +1,7 @@
 // The word database: unscrambling, the plain copy, the table and the look-up.
 #include "content/words.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 // The final's ending: the payout of the bank, the answer T / N / Escape, and what a new game resets.
 #include "content/bank.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "final/result.h"
 #include "harness/sim.h"
+#include "shell/display.h"
 #include "shell/main_loop.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
 
 #include <allegro5/allegro_font.h>
 

@@ -1,9 +1,9 @@
 // The rules and information screens: held open by a mouse button, over a frozen game.
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "harness/sim.h"
 #include "shell/main_loop.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
 #include "ui/buttons.h"
 #include "ui/help.h"
 

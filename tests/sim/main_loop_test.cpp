@@ -1,9 +1,9 @@
 // The frame driver between turns: Escape, the one display switch, the round clock, the phase dispatch.
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "harness/sim.h"
 #include "shell/main_loop.h"
-#include "shell/media.h"
-#include "shell/seam.h"
-#include "shell/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Starting rounds: the deal, the marks, the build-up; after round 12 the finalist and the final's board.
 #include "board/deal.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "final/qualify.h"
 #include "harness/sim.h"
-#include "shell/seam.h"
-#include "shell/state.h"
 #include "ui/buttons.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Pixels that prove the drawing rules of the main screen, drawn at full size into memory.
 #include "board/scene.h"
+#include "core/seam.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/seam.h"
-#include "shell/state.h"
 
 #include <gtest/gtest.h>
 

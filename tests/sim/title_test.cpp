@@ -1,9 +1,9 @@
 // The title animation: its 500 frames, the pause and the fade, and Escape cutting it short.
 #include "content/bank.h"
+#include "core/media.h"
+#include "core/state.h"
 #include "harness/sim.h"
 #include "shell/main_loop.h"
-#include "shell/media.h"
-#include "shell/state.h"
 #include "shell/title.h"
 
 #include <allegro5/allegro_font.h>

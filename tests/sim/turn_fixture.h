@@ -2,9 +2,9 @@
 // typing scripted key by key, and one turn run on the main loop's record.
 #pragma once
 
+#include "core/seam.h"
+#include "core/state.h"
 #include "harness/sim.h"
-#include "shell/seam.h"
-#include "shell/state.h"
 #include "turn/turn.h"
 
 #include <gtest/gtest.h>

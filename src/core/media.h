@@ -4,9 +4,7 @@
 #include <allegro5/allegro_audio.h>
 
 void init_display_and_media(int mode);   // 0 start-up (windowed), 1 the F11 switch (full screen)
-void release_display_and_media();        // saves pic.png and the bank, fades out, frees everything
-void switch_display();                   // F11, once per run: the game goes on full screen
-void shut_down();                        // after the main loop: release, then delete pic.png
+void release_display_and_media();        // saves pic.png, fades out, frees everything
 
 // Sounds are started and never tracked; a machine without a sound device stays silent.
 void play_sound(int index, float gain, float speed, ALLEGRO_PLAYMODE mode = ALLEGRO_PLAYMODE_ONCE);

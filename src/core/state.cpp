@@ -1,5 +1,5 @@
 // Definitions of the process-wide variables declared in state.h, with their start values.
-#include "shell/state.h"
+#include "core/state.h"
 
 int game_phase = phase_rounds;
 int current_player = 0;
@@ -49,5 +49,5 @@ ALLEGRO_BITMAP* spin_sprite = nullptr;
 ALLEGRO_FONT* font_bold_28 = nullptr;
 ALLEGRO_FONT* font_bold_20 = nullptr;
 ALLEGRO_FONT* font_regular_40 = nullptr;
-ALLEGRO_SAMPLE* samples[11] = {};
+ALLEGRO_SAMPLE* samples[sound_count] = {};
 bool sound_on = false;

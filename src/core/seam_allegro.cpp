@@ -1,6 +1,6 @@
 // The seam bound to Allegro: real time, the real display, keyboard and mouse.
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/seam.h"
+#include "core/state.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode) {
     // The round's build-up draws its tiles over what is already on screen: ask for flips that
     // copy the back buffer, so it keeps its contents from frame to frame.
     al_set_new_display_option(ALLEGRO_SWAP_METHOD, 1, ALLEGRO_SUGGEST);
-    if (mode == 1) {
+    if (mode == mode_accepted) {
         // Exclusive 1024 x 768 modes are often refused; then a full-screen window shows
         // the scene scaled, and failing that the game stays in a window.
         al_set_new_display_flags(ALLEGRO_FULLSCREEN);

@@ -1,10 +1,9 @@
 // The library, the window and the media files: loaded at start-up, once more around the
 // full-screen switch, and released at shut-down.
-#include "shell/media.h"
+#include "core/media.h"
 
-#include "content/bank.h"
-#include "shell/seam.h"
-#include "shell/state.h"
+#include "core/seam.h"
+#include "core/state.h"
 
 #include <allegro5/allegro_acodec.h>
 #include <allegro5/allegro_image.h>
@@ -81,15 +80,15 @@ void init_display_and_media(int mode) {
     font_bold_20 = must_load_font("media/arialbd.ttf", 20);
     font_regular_40 = must_load_font("media/arial.ttf", 40);
 
-    for (int k = 0; k < 11; k++) {
+    for (int k = 0; k < sound_count; k++) {
         std::string path = "media/samp/s" + std::to_string(k) + ".ogg";
         if (!sound_on) break;
         samples[k] = al_load_sample(path.c_str());
         if (!samples[k]) give_up(("cannot load the sound " + path).c_str());
     }
 
-    if (mode == 0)
-        for (int i = 0; i < 35; i++) board_letters[i] = 99;
+    if (mode == mode_word)
+        for (int i = 0; i < 35; i++) board_letters[i] = tile_empty;
 
     al_set_target_bitmap(spin_sprite);
     al_clear_to_color(al_map_rgba(0, 0, 0, 0));
@@ -105,7 +104,6 @@ static void destroy_bitmap(ALLEGRO_BITMAP*& b) {
 void release_display_and_media() {
     std::remove("pic.png");  // a picture that cannot be saved must not bring back an old one
     al_save_bitmap("pic.png", picture);
-    save_bank();
     for (int i = 0; i < 50; i++) {
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, 10), 60, 80, 5, 5, 0, 0, 1024, 768, 0);
         seam_flip();
@@ -129,29 +127,4 @@ void release_display_and_media() {
         if (s) al_destroy_sample(s);
         s = nullptr;
     }
-}
-
-void switch_display() {
-    // A copy in memory outlives the display, in case pic.png cannot be written or read back.
-    int flags = al_get_new_bitmap_flags();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    ALLEGRO_BITMAP* kept = al_clone_bitmap(picture);
-    al_set_new_bitmap_flags(flags);
-
-    release_display_and_media();
-    init_display_and_media(1);
-    // The puzzle picture, with whatever was drawn into it, comes back from pic.png.
-    ALLEGRO_BITMAP* saved = al_load_bitmap("pic.png");
-    if (!saved && kept) saved = al_clone_bitmap(kept);
-    if (saved) {
-        al_destroy_bitmap(picture);
-        picture = saved;
-    }
-    if (kept) al_destroy_bitmap(kept);
-    seam_target_screen();
-}
-
-void shut_down() {
-    release_display_and_media();
-    std::remove("pic.png");
 }

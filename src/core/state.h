@@ -19,6 +19,40 @@ enum {
     phase_final_won = 7,      // all seven column words found in time
 };
 
+// ---- Turn engine states, kept in TurnContext::entry_mode (turn/*) ----
+enum {
+    mode_word = 0,               // typing a word
+    mode_accepted = 1,           // the word's letters are uncovered, then its tiles collected
+    mode_password = 2,           // typing the picture's password
+    mode_bonus = 3,              // the password was right: the bonus count
+    mode_final_timeout = 5,      // the final's clock ran out
+    mode_final_known_word = 11,  // the final: a typed word matches a column
+    mode_final_uncover = 21,     // the final: the matched column's tiles are uncovered
+    mode_final_collect = 22,     // the final: the column's bonuses are collected
+};
+
+// ---- Sounds: samples[k] is media/samp/sk.ogg (core/media) ----
+enum {
+    sound_title = 0,           // the title's jingle
+    sound_uncover = 1,         // a letter of an accepted word is uncovered
+    sound_collect = 2,         // a tile is collected
+    sound_missing_letter = 3,  // a letter of the word is not on the board
+    sound_password_right = 4,  // the right password
+    sound_final_won = 5,       // all seven columns found in time
+    sound_timeout = 6,         // the turn clock ran out
+    sound_key = 7,             // the key tick
+    sound_loss = 8,            // the final's loss tile: points go to the bank
+    sound_clock_loop = 9,      // the clock's loop during password entry and the final
+    sound_wrong = 10,          // an unknown word or a wrong password
+    sound_count = 11,
+};
+
+// ---- Sentinels of the board and the typed word ----
+enum {
+    tile_empty = 99,  // board_letters, tile_values: no letter on this tile
+    no_cursor = 99,   // TurnContext::cursor: every typed letter is on the board
+};
+
 // ---- Game shell: phase, players, rounds (shell/main_loop) ----
 extern int game_phase;
 extern int current_player;          // 0..2; the turn engine may leave 3, the main loop wraps it
@@ -32,10 +66,10 @@ extern int turn_time_limit;         // 122 ticks of the turn clock
 struct TurnContext {
     int letter_count = 0;      // letters of the current entry in typed_letters
     int typed_count = 0;       // letters of the last submitted word, shown after the turn
-    int entry_mode = 0;        // turn engine state: 0 word, 1 accepted, 2 password, 3 bonus, 5 final clock out, 11/21/22 final
+    int entry_mode = mode_word;  // turn engine state, one of the mode_ names above
     int missing_letter = 0;    // 0, or 1 + code of the first letter not on the board
     int turn_clock = 0;        // ticks: 0.16 s in the rounds, 0.75 s in the final
-    int cursor = 99;           // position of the first letter not on the board; 99 none
+    int cursor = no_cursor;    // position of the first letter not on the board
     int round_clock = 0;       // whole seconds since the round started
     std::string typed_text;    // the typed word or password, UTF-8
     int round_running = 0;     // 1 while a round runs
@@ -61,7 +95,7 @@ extern int board_origin_x;          // 260
 extern int board_origin_y;          // 70
 extern int tile_x[35];
 extern int tile_y[35];
-extern int board_letters[35];       // letter code per tile, 99 empty
+extern int board_letters[35];       // letter code per tile, or tile_empty
 extern int tile_values[35];         // rounds: working copy of the letters; final: bonus, 0 the loss tile
 extern int tile_revealed[35];       // 1 while a tile shows its uncovered face
 extern std::string letter_pool;     // the seven dealt words, one byte per letter
@@ -80,7 +114,7 @@ extern ALLEGRO_KEYBOARD_STATE keyboard_state;
 extern ALLEGRO_MOUSE_STATE mouse_state;
 extern int mouse_x, mouse_y, mouse_buttons, clicked_button;  // as of the previous mouse poll
 
-// ---- Media and display (shell/media) ----
+// ---- Media and display (core/media) ----
 extern ALLEGRO_DISPLAY* display;
 extern ALLEGRO_BITMAP* sprite_sheet;   // media/elecc.png, magenta made transparent
 extern ALLEGRO_BITMAP* figure_sheet;   // media/M L.png
@@ -92,5 +126,5 @@ extern ALLEGRO_BITMAP* spin_sprite;    // 66 x 66 coin of the final's ending
 extern ALLEGRO_FONT* font_bold_28;
 extern ALLEGRO_FONT* font_bold_20;
 extern ALLEGRO_FONT* font_regular_40;
-extern ALLEGRO_SAMPLE* samples[11];
+extern ALLEGRO_SAMPLE* samples[sound_count];
 extern bool sound_on;                  // false on a machine without a sound device: play silently

@@ -1,0 +1,39 @@
+// The two ends of a display: the one-time switch to full screen and the shut-down. Both
+// write the bank first, so that nothing of the session depends on the picture's save.
+#include "shell/display.h"
+
+#include "content/bank.h"
+#include "core/media.h"
+#include "core/seam.h"
+#include "core/state.h"
+
+#include <allegro5/allegro.h>
+
+#include <cstdio>
+
+void switch_display() {
+    // A copy in memory outlives the display, in case pic.png cannot be written or read back.
+    int flags = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP* kept = al_clone_bitmap(picture);
+    al_set_new_bitmap_flags(flags);
+
+    save_bank();
+    release_display_and_media();
+    init_display_and_media(1);
+    // The puzzle picture, with whatever was drawn into it, comes back from pic.png.
+    ALLEGRO_BITMAP* saved = al_load_bitmap("pic.png");
+    if (!saved && kept) saved = al_clone_bitmap(kept);
+    if (saved) {
+        al_destroy_bitmap(picture);
+        picture = saved;
+    }
+    if (kept) al_destroy_bitmap(kept);
+    seam_target_screen();
+}
+
+void shut_down() {
+    save_bank();
+    release_display_and_media();
+    std::remove("pic.png");
+}

@@ -1,0 +1,5 @@
+// Leaving the window: once to full screen on F11, and for good at the end.
+#pragma once
+
+void switch_display();   // F11, once per run: the bank is saved and the game goes on full screen
+void shut_down();        // after the main loop: save the bank, release, then delete pic.png
