@@ -1,5 +1,7 @@
 #!/usr/bin/python3
 """Builds media/bazaH.txt: common Polish nouns, most frequent first, then scrambled.
+Its five-letter words, which the boards are dealt from, are exactly those of the reviewed
+five_letter.txt; not_nouns.txt and added_nouns.txt mend what the sources get wrong.
 
 Usage: build_words.py COMMON_WORDS NAMES OUT [--list REPORT]
 COMMON_WORDS is the frequency-ordered list of @zxcvbn-ts/language-pl (spoken Polish), one
