@@ -107,9 +107,9 @@ class Lexicon:
         def key(w):
             parent = parent_rank(w)
             if parent is not None:
-                return (0, parent, 0, w)
+                return (0, parent, 0, False, 0, w)
             group = 1 if self.coverage[w] >= MIN_COVERAGE or w in self.eng_pol else 2
-            return (group, 0, -self.coverage[w], w)
+            return (group, 0, -self.coverage[w], w not in self.eng_pol, len(w), w)
         known = [w for w, c in self.coverage.items() if w not in place and c >= LEAST_COVERAGE]
         known.sort(key=key)
         for i, w in enumerate(known):
