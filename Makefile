@@ -2,7 +2,7 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test content art clean
+.PHONY: deps build run test bench content art clean
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# CPU, frame rate, animation timing, start-up and memory of the real game under Xvfb (a few minutes).
+bench: build
+	bench/run-bench.sh $(BUILD)/odslona $(CURDIR)
 
 # Regenerate the word database from its sources (needs the network registries: apt, npm).
 content:

@@ -1,5 +1,6 @@
 // The seam bound to Allegro: real time, the real display, keyboard and mouse.
 #include "core/seam.h"
+#include "core/frame_log.h"
 #include "core/state.h"
 
 #include <algorithm>
@@ -11,7 +12,10 @@ static bool screen_ok = false;
 
 double seam_now() { return al_get_time(); }
 void seam_rest(double seconds) { al_rest(seconds); }
-void seam_flip() { al_flip_display(); }
+void seam_flip() {
+    al_flip_display();
+    log_frame();
+}
 
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
     if (al_is_keyboard_installed()) al_get_keyboard_state(state);

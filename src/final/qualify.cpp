@@ -3,6 +3,7 @@
 
 #include "board/deal.h"
 #include "board/scene.h"
+#include "core/frame_log.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -45,7 +46,9 @@ void start_round(int* round_running) {
     play_sound(sound_key, 1.0f, 1.0f);
     if (round_number == 12) {
         choose_finalist();
+        log_mark("begin band");
         announce_finalist();
+        log_mark("end band");
     }
     deal_round();
     round_number++;
@@ -54,6 +57,7 @@ void start_round(int* round_running) {
     if (round_number <= 12) round_results[round_number] = 1;
 
     // The tiles come one by one in index order; in the rounds they pile up on what is on screen.
+    log_mark("begin buildup", round_number);
     for (int k = 1; k <= 35; k++) {
         if (game_phase == phase_final) draw_scene(0, 0);
         for (int i = 0; i < k; i++) draw_tile(i);
@@ -62,4 +66,5 @@ void start_round(int* round_running) {
         seam_rest(0.07);
     }
     seam_rest(0.5);
+    log_mark("end buildup", round_number);
 }

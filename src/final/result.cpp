@@ -3,6 +3,7 @@
 #include "final/result.h"
 
 #include "board/scene.h"
+#include "core/frame_log.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -98,7 +99,9 @@ void show_final_result(int entry_mode) {
     stop_sounds();
     bool final_won = game_phase == phase_final_won;
     if (final_won) play_sound(sound_final_won, 1.0f, 1.0f);
+    log_mark("begin closing");
     draw_closing_band();
+    log_mark("end closing");
     game_phase = phase_final;  // the scene keeps its final look during the ending
 
     int& score = player_scores[current_player];
@@ -112,6 +115,7 @@ void show_final_result(int entry_mode) {
     }
     int sprite_ticks = 0;
     float spin_angle = 0;
+    if (final_won && bank > 0) log_mark("begin payout", bank);
 
     for (;;) {
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return;  // the previous poll's state
@@ -142,6 +146,7 @@ void show_final_result(int entry_mode) {
             draw_counter(sprite_count);
             score++;
             bank--;
+            if (bank == 0) log_mark("end payout");
         }
         float frame_pause = ((final_won && bank > 0) || (bank == 0 && sprite_count > 0)) ? 0.01f : 0.005f;
         if (!final_won || bank == 0) {

@@ -3,6 +3,7 @@
 #include "shell/display.h"
 
 #include "content/bank.h"
+#include "core/frame_log.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 void switch_display() {
+    log_mark("begin switch");
     // A copy in memory outlives the display, in case pic.png cannot be written or read back.
     int flags = al_get_new_bitmap_flags();
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
@@ -30,6 +32,7 @@ void switch_display() {
     }
     if (kept) al_destroy_bitmap(kept);
     seam_target_screen();
+    log_mark("end switch");
 }
 
 void shut_down() {

@@ -5,6 +5,7 @@
 #include "board/deal.h"
 #include "board/scene.h"
 #include "content/words.h"
+#include "core/frame_log.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -121,6 +122,7 @@ bool start_up() {
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
     load_content();
+    apply_bench_start();
     if (!check_content()) return false;
     init_tile_geometry();
     opening_green = al_map_rgb(20, 180, 20);

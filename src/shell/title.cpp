@@ -2,6 +2,7 @@
 // the version line shows, and the middle of the screen fades to dark. Escape cuts it short.
 #include "shell/title.h"
 
+#include "core/frame_log.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -37,6 +38,7 @@ void draw_figure(int n, int f) {
 }  // namespace
 
 void show_title() {
+    log_mark("begin title");
     play_sound(sound_title, 1.0f, 1.0f);
     for (int f = 0; f < 500; f++) {
         seam_poll_keyboard(&keyboard_state);
@@ -55,4 +57,5 @@ void show_title() {
         seam_flip();
         seam_rest(0.05);
     }
+    log_mark("end title");
 }

@@ -4,6 +4,7 @@
 
 #include "board/scene.h"
 #include "content/words.h"
+#include "core/frame_log.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -131,6 +132,7 @@ static int label_offset(int n) {
 
 void take_points_to_bank(int entry_mode, int turn_clock) {
     int n = misses_in_row;
+    log_mark("begin tobank", n);
     al_set_target_bitmap(scene_buffer);
     draw_scene(entry_mode, turn_clock);
     draw_board();
@@ -158,5 +160,6 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
         seam_flip();
         seam_rest(pause);
     }
+    log_mark("end tobank", n);
     misses_in_row = 0;
 }

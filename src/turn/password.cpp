@@ -3,6 +3,7 @@
 #include "turn/password.h"
 
 #include "board/scene.h"
+#include "core/frame_log.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -72,6 +73,7 @@ bool password_step(TurnFields& f, TurnLocal& l) {
 }
 
 void bonus_count(TurnFields& f) {
+    log_mark("begin bonus", password_bonus);
     stop_sounds();
     play_sound(sound_password_right, 1.0f, 1.0f);
     for (int k = 0; k < password_bonus; k++) {
@@ -94,5 +96,6 @@ void bonus_count(TurnFields& f) {
     }
     draw_round_clock(f.round_clock);
     seam_rest(1.0);
+    log_mark("end bonus");
     password_bonus = 0;
 }

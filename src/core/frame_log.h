@@ -1,0 +1,9 @@
+// The benchmark's view of the game: with ODSLONA_FRAME_LOG naming a file, every presented
+// frame and the start and end of each animation go there with the wall-clock time. Unset,
+// nothing is written. ODSLONA_BENCH_ROUND and ODSLONA_BENCH_BANK start a game at a given
+// round or with a given bank, so that the benchmark reaches the final quickly.
+#pragma once
+
+void log_frame();                              // one presented frame, with the turn's entry mode
+void log_mark(const char* what, long n = 0);   // e.g. "begin title", "end bonus" with a count
+void apply_bench_start();                      // after the content is loaded
