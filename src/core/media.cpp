@@ -3,6 +3,7 @@
 #include "core/media.h"
 
 #include "core/frame_log.h"
+#include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
 
@@ -106,11 +107,10 @@ void release_display_and_media() {
     std::remove("pic.png");  // a picture that cannot be saved must not bring back an old one
     al_save_bitmap("pic.png", picture);
     log_mark("begin fade");
-    for (int i = 0; i < 50; i++) {
+    run_timed_steps(50, [](int) { return 0.005; }, [](int) {
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, 10), 60, 80, 5, 5, 0, 0, 1024, 768, 0);
-        seam_flip();
-        seam_rest(0.005);
-    }
+        return true;
+    });
     log_mark("end fade");
     seam_close_screen();
     display = nullptr;

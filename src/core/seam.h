@@ -8,6 +8,9 @@
 
 double seam_now();                       // seconds, like al_get_time
 void seam_rest(double seconds);          // like al_rest
+// Rests until the clock reads `when` (at once if it already does). With until_key, a key event in
+// the turn's open queue ends the rest early, so that a frame paced by deadlines answers a key at once.
+void seam_rest_until(double when, bool until_key = false);
 void seam_flip();                        // show the frame drawn on the screen
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state);
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state);   // in the 1024 x 768 scene's pixels

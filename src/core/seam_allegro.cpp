@@ -6,12 +6,20 @@
 #include <algorithm>
 
 static ALLEGRO_EVENT_QUEUE* key_queue = nullptr;
+static bool key_queue_open = false;  // between turns the queue fills unread: rests must not wake on it
 // A full-screen window larger than 1024 x 768 shows the scene scaled to fit and centred.
 static float view_scale = 1.0f, view_x = 0.0f, view_y = 0.0f;
 static bool screen_ok = false;
 
 double seam_now() { return al_get_time(); }
 void seam_rest(double seconds) { al_rest(seconds); }
+void seam_rest_until(double when, bool until_key) {
+    double left = when - al_get_time();
+    if (left <= 0) return;
+    if (until_key && key_queue && key_queue_open) al_wait_for_event_timed(key_queue, nullptr, (float)left);  // it stays queued
+    else al_rest(left);
+}
+
 void seam_flip() {
     al_flip_display();
     log_frame();
@@ -39,6 +47,7 @@ void seam_open_key_queue() {
         if (al_is_keyboard_installed()) al_register_event_source(key_queue, al_get_keyboard_event_source());
     }
     al_flush_event_queue(key_queue);
+    key_queue_open = true;
 }
 
 bool seam_next_key_event(ALLEGRO_EVENT* event) {
@@ -51,6 +60,7 @@ bool seam_next_key_event(ALLEGRO_EVENT* event) {
 
 void seam_close_key_queue() {
     if (key_queue) al_flush_event_queue(key_queue);
+    key_queue_open = false;
 }
 
 static void fit_view(ALLEGRO_DISPLAY* d) {

@@ -79,6 +79,7 @@ struct TurnContext {
     double last_tick = 0;      // time of the main loop's last round-clock second
     int game_started = 0;      // set by the first Space that starts a round; never cleared
     int display_switched = 0;  // set while F11 is down; the switch happens once per run
+    bool screen_stale = true;  // something else drew on the screen: the next frame is drawn whole
 };
 extern TurnContext turn_context;
 

@@ -5,6 +5,7 @@
 #include "board/scene.h"
 #include "core/frame_log.h"
 #include "core/media.h"
+#include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
 
@@ -23,22 +24,20 @@ static void choose_finalist() {
 
 static void announce_finalist() {
     std::string text = "Do finału przechodzi gracz " + labels[current_player].substr(3);
-    for (int i = 0; i < 30; i++) {
+    run_timed_steps(30, [](int) { return 0.02; }, [](int i) {
         al_draw_tinted_scaled_bitmap(background, al_map_rgba(90, 90, 90, 90 + i), 20, 50, 5, 5, 22, 288, 195, 120, 0);
         al_draw_scaled_bitmap(sprite_sheet, 60, 80, 5, 5, board_origin_x, 280 - i, 560, 2 * i, 0);
-        seam_flip();
-        seam_rest(0.02);
-    }
+        return true;
+    });
     al_draw_text(font_bold_28, al_map_rgb(120, 220, 220), 530, 265, ALLEGRO_ALIGN_CENTRE, text.c_str());
     seam_flip();
     seam_rest(2.1);
     game_phase = phase_final;
-    for (int i = 0; i < 80; i++) {
+    run_timed_steps(80, [](int) { return 0.01; }, [](int) {
         al_draw_scaled_bitmap(sprite_sheet, 60, 80, 5, 5, board_origin_x, 260, 560, 50, 0);
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, 10), 60, 80, 5, 5, 0, 0, 1024, 768, 0);
-        seam_flip();
-        seam_rest(0.01);
-    }
+        return true;
+    });
 }
 
 void start_round(int* round_running) {
@@ -58,13 +57,14 @@ void start_round(int* round_running) {
 
     // The tiles come one by one in index order; in the rounds they pile up on what is on screen.
     log_mark("begin buildup", round_number);
-    for (int k = 1; k <= 35; k++) {
+    // Steps that fall due together draw as they would have, before one flip.
+    run_timed_steps(35, [](int) { return 0.07; }, [](int step) {
+        int k = step + 1;
         if (game_phase == phase_final) draw_scene(0, 0);
         for (int i = 0; i < k; i++) draw_tile(i);
         play_sound(sound_key, 0.5f, 0.5f);
-        seam_flip();
-        seam_rest(0.07);
-    }
+        return true;
+    });
     seam_rest(0.5);
     log_mark("end buildup", round_number);
 }

@@ -5,12 +5,14 @@
 #include "board/scene.h"
 #include "core/frame_log.h"
 #include "core/media.h"
+#include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/password.h"
 
 #include <allegro5/allegro_font.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ namespace {
 struct FallingSprite {
     float x, y;  // centre on screen
     int speed;   // 5..29: how fast it falls and how big it is drawn
+    float shown_x, shown_y;  // where the last step drew it, before a coin past the bottom starts again
 };
 
 // A fresh x for a coin: a strip about 200 px wide that widens with the number of coins.
@@ -29,12 +32,11 @@ float spawn_x(int sprite_count) {
 
 // The board's lower half fades behind a black band that opens from the middle.
 void draw_closing_band() {
-    for (int i = 0; i < 60; i++) {
+    run_timed_steps(60, [](int) { return 0.01; }, [](int i) {
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, i / 3), 60, 80, 5, 5, board_origin_x,
                                      270 - i, 560, 2 * i, 0);
-        seam_flip();
-        seam_rest(0.01);
-    }
+        return true;
+    });
 }
 
 void draw_counter(int sprite_count) {
@@ -44,17 +46,26 @@ void draw_counter(int sprite_count) {
 }
 
 // Coin 0 is never drawn; odd coins drift left, even ones right.
-void move_and_draw_sprites(std::vector<FallingSprite>& sprites, int sprite_count, float spin_angle) {
+void move_sprites(std::vector<FallingSprite>& sprites, int sprite_count) {
     for (int i = 1; i < sprite_count; i++) {
         FallingSprite& s = sprites[i];
         s.x += (i % 2) ? -0.07f : 0.07f;
         s.y += 0.045f * s.speed + 0.5f;
-        float scale = (0.9f * s.speed + i) / 66;
-        al_draw_scaled_rotated_bitmap(spin_sprite, 33, 33, s.x, s.y, scale, scale, spin_angle * 3.14f / 180, 0);
+        s.shown_x = s.x;
+        s.shown_y = s.y;
         if (s.y > 800) {
             s.y = -33;
             s.x = spawn_x(sprite_count);
         }
+    }
+}
+
+void draw_sprites(const std::vector<FallingSprite>& sprites, int sprite_count, float spin_angle) {
+    for (int i = 1; i < sprite_count; i++) {
+        const FallingSprite& s = sprites[i];
+        float scale = (0.9f * s.speed + i) / 66;
+        al_draw_scaled_rotated_bitmap(spin_sprite, 33, 33, s.shown_x, s.shown_y, scale, scale,
+                                      spin_angle * 3.14f / 180, 0);
     }
 }
 
@@ -65,11 +76,10 @@ void draw_panel(int y, int height) {
 
 // T: everything of the game goes but the bank; the main loop clears its own half.
 void start_new_game() {
-    for (int i = 0; i < 44; i++) {
+    run_timed_steps(44, [](int) { return 0.01; }, [](int i) {
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, i), 80, 80, 10, 10, 0, 0, 1024, 768, 0);
-        seam_flip();
-        seam_rest(0.01);
-    }
+        return true;
+    });
     game_phase = phase_new_game;
     for (int i = 0; i < 35; i++) {
         board_letters[i] = tile_empty;
@@ -117,39 +127,60 @@ void show_final_result(int entry_mode) {
     float spin_angle = 0;
     if (final_won && bank > 0) log_mark("begin payout", bank);
 
+    // The ending runs in steps of 0.01 s while the bank is paid or coins go with an empty bank,
+    // otherwise 0.005 s. Each step moves the coins and pays one unit; the steps run by the clock,
+    // so a slow machine shows fewer frames, never a slower payout, and a frame is drawn only when
+    // something on it moved.
+    double due = seam_now(), shown_at = -1;
+    bool first = true;
     for (;;) {
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return;  // the previous poll's state
         seam_poll_keyboard(&keyboard_state);
-        draw_scene(entry_mode, 120);  // the turn-clock bar stays full
-        draw_round_clock(turn_context.round_clock);
-        draw_board();
 
-        if (bank <= 0) {
-            bank = 0;
-            sprite_ticks++;  // an empty bank makes the coins go twice as fast
+        bool moved = first, paid = false;
+        int bank_shown = bank;  // the bank before the shown step's transfer
+        for (int steps = 0; first || seam_now() >= due; steps++) {
+            first = false;
+            int count_before = sprite_count;
+            if (bank <= 0) {
+                bank = 0;
+                sprite_ticks++;  // an empty bank makes the coins go twice as fast
+            }
+            if (sprite_ticks > 800) {
+                sprite_count--;
+                sprite_ticks = 0;
+            }
+            if (sprite_count > 0) sprite_ticks++;
+            spin_angle += 1.0f;
+            if (spin_angle > 360) spin_angle = 1.0f;
+            if (sprite_count > 1) move_sprites(sprites, sprite_count);
+            moved = moved || sprite_count > 1 || sprite_count != count_before;
+            paid = final_won && bank > 0;
+            if (paid) {
+                bank_shown = bank;
+                score++;
+                bank--;
+                moved = true;
+                if (bank == 0) log_mark("end payout");
+            }
+            due += ((final_won && bank > 0) || (bank == 0 && sprite_count > 0)) ? 0.01 : 0.005;
         }
-        if (sprite_ticks > 800) {
-            sprite_count--;
-            sprite_ticks = 0;
-        }
-        if (sprite_count > 0) sprite_ticks++;
-        spin_angle += 1.0f;
-        if (spin_angle > 360) spin_angle = 1.0f;
-        if (sprite_count > 1) move_and_draw_sprites(sprites, sprite_count, spin_angle);
-        draw_counter(sprite_count);
 
-        if (final_won && bank > 0) {
+        if (moved) {
+            draw_scene(entry_mode, 120);  // the turn-clock bar stays full
+            draw_round_clock(turn_context.round_clock);
+            draw_board();
+            if (sprite_count > 1) draw_sprites(sprites, sprite_count, spin_angle);
+            draw_counter(sprite_count);
+        }
+        if (moved && paid) {
             draw_panel(210, 140);
             al_draw_text(font_regular_40, al_map_rgb(120, 220, 220), 530, 220, ALLEGRO_ALIGN_CENTRE, "GRATULACJE");
             al_draw_text(font_bold_28, al_map_rgb(60, 160, 160), 530, 280, ALLEGRO_ALIGN_CENTRE,
-                         ("Cała kasa z banku " + std::to_string(bank) + " dla Ciebie").c_str());
+                         ("Cała kasa z banku " + std::to_string(bank_shown) + " dla Ciebie").c_str());
             draw_counter(sprite_count);
-            score++;
-            bank--;
-            if (bank == 0) log_mark("end payout");
         }
-        float frame_pause = ((final_won && bank > 0) || (bank == 0 && sprite_count > 0)) ? 0.01f : 0.005f;
-        if (!final_won || bank == 0) {
+        if (moved && (!final_won || bank == 0)) {
             draw_panel(220, 100);
             al_draw_text(font_bold_28, al_map_rgb(120, 220, 220), 530, 230, ALLEGRO_ALIGN_CENTRE,
                          ("Twoja wygrana to:  " + std::to_string(score) + "  zł").c_str());
@@ -166,7 +197,12 @@ void show_final_result(int entry_mode) {
             stop_sounds();
             return;
         }
-        seam_flip();
-        seam_rest(frame_pause);
+        if (moved) {
+            seam_flip();
+            shown_at = seam_now();
+        }
+        // Keys are read at least every 0.01 s; a still screen is not drawn again.
+        double next = std::min(due, seam_now() + 0.01);
+        seam_rest_until(moved ? std::max(next, shown_at + present_interval) : seam_now() + 0.01);
     }
 }

@@ -22,6 +22,7 @@
 #include <allegro5/allegro_font.h>
 
 #include <cstdio>
+#include <cstring>
 
 static ALLEGRO_COLOR opening_green;
 
@@ -37,6 +38,44 @@ bool check_content() {
     return false;
 }
 
+// ---- Frames only when something changed ----
+// What the frame between turns shows, apart from what the screens called from here draw:
+// a frame that would show the same as the last one is neither drawn nor flipped.
+struct ShownState {
+    int numbers[16 + 3 + 35 + 13];
+    std::string typed_text, top_line;
+    bool operator==(const ShownState& o) const {
+        return std::memcmp(numbers, o.numbers, sizeof numbers) == 0 && typed_text == o.typed_text &&
+               top_line == o.top_line;
+    }
+};
+
+static ShownState shown_state(const TurnContext& t) {
+    ShownState s{{t.entry_mode, t.turn_clock, t.round_clock, t.letter_count, t.typed_count, t.cursor,
+                  t.missing_letter, t.round_running, t.game_started, t.clear_index, clicked_button, current_player,
+                  game_phase, round_number, misses_in_row, bank},
+                 t.typed_text, puzzle_fields[2]};
+    std::memcpy(s.numbers + 16, player_scores, sizeof player_scores);
+    std::memcpy(s.numbers + 19, board_letters, sizeof board_letters);
+    std::memcpy(s.numbers + 54, round_results, sizeof round_results);
+    return s;
+}
+
+static ShownState last_shown;
+
+// A frame is drawn when what it shows changed, when another screen drew over it, when an action
+// may start from it (the build-up draws over this very frame), and while the board empties.
+static bool frame_needed(TurnContext& t) {
+    ShownState now = shown_state(t);
+    bool acting = al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE) || mouse_buttons > 0 ||
+                  (misses_in_row > 3 && t.round_running > 0);
+    bool needed = t.screen_stale || acting || !(now == last_shown);
+    t.screen_stale = false;
+    last_shown = now;
+    return needed;
+}
+// ---- end of frames only when something changed ----
+
 static void new_game_reset(TurnContext& t) {
     t.turn_clock = t.letter_count = t.round_running = 0;
     t.entry_mode = mode_word;
@@ -47,21 +86,28 @@ static void new_game_reset(TurnContext& t) {
 bool main_loop_frame() {
     TurnContext& t = turn_context;
     if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;  // the previous poll's state
+    double frame_start = seam_now();
     seam_poll_keyboard(&keyboard_state);
     update_mouse();
     if (al_key_down(&keyboard_state, ALLEGRO_KEY_F11)) {
-        if (!t.display_switched) switch_display();
+        if (!t.display_switched) {
+            switch_display();
+            t.screen_stale = true;
+        }
         t.display_switched = 1;
     }
 
-    draw_scene(t.entry_mode, t.turn_clock);
-    draw_round_clock(t.round_clock);
-    draw_board();
-    if (!t.game_started)
+    bool show = frame_needed(t);
+    if (show) {
+        draw_scene(t.entry_mode, t.turn_clock);
+        draw_round_clock(t.round_clock);
+        draw_board();
+    }
+    if (show && !t.game_started)
         al_draw_text(font_regular_40, opening_green, 540, 250, ALLEGRO_ALIGN_CENTRE, "No to... zaczynamy");
     if (t.round_running == 0) {
         t.round_clock = 0;
-        draw_space_prompt();
+        if (show) draw_space_prompt();
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE)) {
             start_round(&t.round_running);
             t.game_started = 1;
@@ -73,9 +119,11 @@ bool main_loop_frame() {
         t.last_tick = seam_now();
     }
     // Space starts each turn; the Space that started a round is still down and starts its first turn.
-    if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE))
+    if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE)) {
         run_turn(t.letter_count, t.typed_count, t.entry_mode, t.missing_letter, t.turn_clock, t.cursor,
                  t.round_clock, t.typed_text);
+        t.screen_stale = true;  // the turn drew its own frames
+    }
 
     if (game_phase == phase_final_timeout || game_phase == phase_final_won) show_final_result(t.entry_mode);
     if (game_phase == phase_new_game) {
@@ -87,32 +135,34 @@ bool main_loop_frame() {
         if (t.entry_mode == mode_bonus) t.round_running = 0;
     }
 
-    if (t.letter_count > 0) {
+    if (t.letter_count > 0 && show) {
         draw_typed_letters(t.typed_count, t.cursor);
         if (t.entry_mode == mode_word && t.turn_clock < 90) show_unknown_word();
     }
-    if (t.missing_letter > 0 && t.letter_count > 0) show_missing_letter(t.missing_letter);
-    if (t.turn_clock >= turn_time_limit) show_time_out();
+    if (t.missing_letter > 0 && t.letter_count > 0 && show) show_missing_letter(t.missing_letter);
+    if (t.turn_clock >= turn_time_limit && show) show_time_out();
     if (misses_in_row > 3 && t.round_running > 0) {
         clear_round_step(t.clear_index, t.frame_delay, t.round_running);
         t.letter_count = 0;
     }
-    if (t.entry_mode >= mode_password && t.typed_text != puzzle_fields[4] && t.typed_text != puzzle_fields[5])
+    if (t.entry_mode >= mode_password && t.typed_text != puzzle_fields[4] && t.typed_text != puzzle_fields[5] && show)
         show_password_result(t.typed_text);
 
     int b = clicked_button;
     if (b == 1 && mouse_buttons > 0) {
         show_info_screen(t.entry_mode, t.round_clock, t.turn_clock);
         b = clicked_button;
+        t.screen_stale = true;
     }
     if (b == 2 && mouse_buttons > 0) {
         show_rules_screen(t.entry_mode, t.round_clock, t.turn_clock);
         b = clicked_button;
+        t.screen_stale = true;
     }
     if (b == 3 && mouse_buttons > 0) return false;
 
-    seam_flip();
-    seam_rest(t.frame_delay);
+    if (show) seam_flip();
+    seam_rest_until(frame_start + t.frame_delay);  // the frame's length counts its own work
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/frame_log.h"
 #include "core/media.h"
+#include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
 
@@ -40,22 +41,26 @@ void draw_figure(int n, int f) {
 void show_title() {
     log_mark("begin title");
     play_sound(sound_title, 1.0f, 1.0f);
-    for (int f = 0; f < 500; f++) {
-        seam_poll_keyboard(&keyboard_state);
-        if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) break;
-        al_clear_to_color(al_map_rgb(0, 5, 5));
-        for (int n = 0; n < 4; n++) draw_figure(n, f);
-        if (f >= 351)
-            al_draw_text(font_bold_28, al_map_rgb(122, 122, 22), 600, 500, ALLEGRO_ALIGN_LEFT, "v.1.1 (2021)");
-        seam_flip();
-        seam_rest(0.003);
-    }
+    // 500 frames of 0.003 s; a slow machine shows fewer of them, never a longer title.
+    int shown = 0;
+    run_timed_steps(
+        500, [](int) { return 0.003; },
+        [&shown](int f) {
+            seam_poll_keyboard(&keyboard_state);
+            shown = f;
+            return !al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE);
+        },
+        [&shown] {
+            al_clear_to_color(al_map_rgb(0, 5, 5));
+            for (int n = 0; n < 4; n++) draw_figure(n, shown);
+            if (shown >= 351)
+                al_draw_text(font_bold_28, al_map_rgb(122, 122, 22), 600, 500, ALLEGRO_ALIGN_LEFT, "v.1.1 (2021)");
+        });
     seam_rest(1.0);
     // The area under the figures darkens step by step; the screen is not cleared afterwards.
-    for (int i = 0; i < 44; i++) {
+    run_timed_steps(44, [](int) { return 0.05; }, [](int i) {
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, i), 80, 80, 10, 10, 100, 100, 800, 600, 0);
-        seam_flip();
-        seam_rest(0.05);
-    }
+        return true;
+    });
     log_mark("end title");
 }

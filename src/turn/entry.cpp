@@ -1,10 +1,13 @@
 // Typing: keyboard characters become letter codes and UTF-8 text, and the entry is drawn
 // with its blinking cursor.
 #include "core/media.h"
+#include "core/seam.h"
 #include "core/state.h"
 #include "turn/turn_local.h"
 
 #include <allegro5/allegro_font.h>
+
+#include <cmath>
 
 namespace {
 
@@ -92,8 +95,9 @@ void draw_entry(TurnFields& f, TurnLocal& l) {
         f.letter_count++;
         l.letter_added = false;
     }
-    if (++l.blink_counter > 400) l.blink_counter = 0;
-    ALLEGRO_COLOR colour = l.blink_counter > 200 ? al_map_rgb(140, 160, 220) : al_map_rgb(20, 60, 120);
+    // The cursor's colour changes every 0.2 s of the clock, however often frames are drawn.
+    bool light = std::fmod(seam_now(), 2 * cursor_blink) >= cursor_blink;
+    ALLEGRO_COLOR colour = light ? al_map_rgb(140, 160, 220) : al_map_rgb(20, 60, 120);
     if (f.entry_mode == mode_word)
         al_draw_text(font_regular_40, colour, 268 + 42 * f.letter_count, 552, ALLEGRO_ALIGN_LEFT, "_");
     else

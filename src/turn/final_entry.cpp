@@ -6,6 +6,7 @@
 #include "content/words.h"
 #include "core/frame_log.h"
 #include "core/media.h"
+#include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/turn_local.h"
@@ -142,24 +143,26 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
     al_draw_text(font_bold_28, al_map_rgb(0, 20, 20), 820, 484, ALLEGRO_ALIGN_RIGHT, (std::to_string(n) + " ").c_str());
     seam_target_screen();
 
-    // Fast for a big loss, slower for the last 99 points and again for the last 9.
-    double pause = 0.001;
-    for (int i = 0; i < n; i++) {
-        al_draw_bitmap(scene_buffer, 0, 0, 0);
-        player_scores[current_player]--;
-        bank++;
-        if (n - i <= 9) pause = 0.05;
-        else if (n - i <= 99) pause = 0.01;
-        play_sound(sound_key, 0.5f, 0.5f);
-        al_draw_bitmap_region(background, 160, 212, 61, 28, 160, 212, 0);
-        al_draw_text(font_bold_20, al_map_rgb(20, 200, 80), 216, 215, ALLEGRO_ALIGN_RIGHT, std::to_string(bank).c_str());
-        int x = 300 * current_player;
-        al_draw_scaled_bitmap(sprite_sheet, 260, 100, 5, 5, x + 205, 665, 133, 33, 0);
-        al_draw_text(font_regular_40, al_map_rgb(200, 200, 200), x + 330, 660, ALLEGRO_ALIGN_RIGHT,
-                     std::to_string(player_scores[current_player]).c_str());
-        seam_flip();
-        seam_rest(pause);
-    }
+    // Fast for a big loss, slower for the last 99 points and again for the last 9; by the clock,
+    // so that a slow frame moves several points at once and the whole keeps its length.
+    run_timed_steps(
+        n, [n](int i) { return n - i <= 9 ? 0.05 : n - i <= 99 ? 0.01 : 0.001; },
+        [](int) {
+            player_scores[current_player]--;
+            bank++;
+            return true;
+        },
+        [] {
+            al_draw_bitmap(scene_buffer, 0, 0, 0);
+            play_sound(sound_key, 0.5f, 0.5f);
+            al_draw_bitmap_region(background, 160, 212, 61, 28, 160, 212, 0);
+            al_draw_text(font_bold_20, al_map_rgb(20, 200, 80), 216, 215, ALLEGRO_ALIGN_RIGHT,
+                         std::to_string(bank).c_str());
+            int x = 300 * current_player;
+            al_draw_scaled_bitmap(sprite_sheet, 260, 100, 5, 5, x + 205, 665, 133, 33, 0);
+            al_draw_text(font_regular_40, al_map_rgb(200, 200, 200), x + 330, 660, ALLEGRO_ALIGN_RIGHT,
+                         std::to_string(player_scores[current_player]).c_str());
+        });
     log_mark("end tobank", n);
     misses_in_row = 0;
 }

@@ -5,6 +5,7 @@
 #include "board/scene.h"
 #include "core/frame_log.h"
 #include "core/media.h"
+#include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/turn_local.h"
@@ -76,24 +77,36 @@ void bonus_count(TurnFields& f) {
     log_mark("begin bonus", password_bonus);
     stop_sounds();
     play_sound(sound_password_right, 1.0f, 1.0f);
-    for (int k = 0; k < password_bonus; k++) {
-        if (round_number >= 0 && round_number < 13) round_results[round_number] = 2;
-        play_sound(sound_key, 0.5f, 0.5f);
-        draw_scene(f.entry_mode, f.turn_clock);
-        draw_board();
-        draw_round_clock(f.round_clock);
-        ALLEGRO_COLOR green = al_map_rgb(20, 200, 80), dark = al_map_rgb(22, 22, 22);
-        draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus - 1 - k));
-        al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
-        al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());
-        draw_number(font_bold_28, dark, 530, 484, ALLEGRO_ALIGN_CENTRE, std::to_string(password_bonus) + " pkt");
+    // Step k takes tile k off and gives a point; its frame shows both from the next step on.
+    // Steps run by the clock: a slow frame shows several at once and the count keeps its length.
+    int shown = -1;
+    auto finish_step = [](int k) {
         if (k <= 34 && board_letters[k] <= 65) board_letters[k] = tile_empty;  // the picture comes out tile by tile
-        draw_password_field();
-        draw_password_text(f.typed_text);
         player_scores[current_player]++;
-        seam_flip();
-        seam_rest(k <= 34 ? 0.04 : 0.02);
-    }
+    };
+    run_timed_steps(
+        password_bonus, [](int k) { return k <= 34 ? 0.04 : 0.02; },
+        [&](int k) {
+            if (shown >= 0) finish_step(shown);
+            if (round_number >= 0 && round_number < 13) round_results[round_number] = 2;
+            shown = k;
+            return true;
+        },
+        [&] {
+            int k = shown;
+            play_sound(sound_key, 0.5f, 0.5f);
+            draw_scene(f.entry_mode, f.turn_clock);
+            draw_board();
+            draw_round_clock(f.round_clock);
+            ALLEGRO_COLOR green = al_map_rgb(20, 200, 80), dark = al_map_rgb(22, 22, 22);
+            draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus - 1 - k));
+            al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
+            al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());
+            draw_number(font_bold_28, dark, 530, 484, ALLEGRO_ALIGN_CENTRE, std::to_string(password_bonus) + " pkt");
+            draw_password_field();
+            draw_password_text(f.typed_text);
+        });
+    if (shown >= 0) finish_step(shown);
     draw_round_clock(f.round_clock);
     seam_rest(1.0);
     log_mark("end bonus");

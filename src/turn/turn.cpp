@@ -12,6 +12,9 @@
 
 #include <allegro5/allegro_font.h>
 
+#include <algorithm>
+#include <cmath>
+
 static void start_turn(TurnFields& f, TurnLocal& l) {
     seam_open_key_queue();
     play_sound(sound_key, 1.0f, 1.0f);
@@ -52,9 +55,30 @@ static void drain_queue() {
     }
 }
 
+// ---- Frames on a schedule ----
+// A step that shows an animation lasts its pause from the frame's start, however long the
+// drawing took. A frame that waits for the player rests until the next thing to show: the
+// clock's tick, the round clock's second, the cursor's blink, or a key, whichever comes first.
+static void rest_after_frame(TurnFields& f, TurnLocal& l, double frame_start) {
+    if (l.frame_pause > 0.001) {
+        seam_rest_until(frame_start + l.frame_pause);
+        return;
+    }
+    const double margin = 0.0005;  // past the moment, so that the frame finds it come
+    double now = seam_now();
+    double next = std::min(l.second_reference + 1.0, (std::floor(now / cursor_blink) + 1) * cursor_blink);
+    bool final = game_phase == phase_final;
+    int busy_mode = final ? mode_final_collect : mode_password;
+    if (f.entry_mode == mode_word || (f.entry_mode == busy_mode && f.typed_text.empty()))
+        next = std::min(next, l.tick_reference + (final ? 0.75 : 0.16));
+    seam_rest_until(std::max(next + margin, frame_start + 0.001), true);
+}
+// ---- end of frames on a schedule ----
+
 // One frame of the turn; false when the turn is over.
 static bool play_frame(TurnFields& f, TurnLocal& l) {
     if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;
+    double frame_start = seam_now();
     draw_scene(f.entry_mode, f.turn_clock);
     draw_board();
     if (f.entry_mode == mode_password) draw_password_field();
@@ -95,7 +119,7 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
         return false;
     }
     seam_flip();
-    seam_rest(l.frame_pause);
+    rest_after_frame(f, l, frame_start);
     if (l.character > 13 || l.character == 8) drain_queue();
     return true;
 }

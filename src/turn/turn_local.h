@@ -16,12 +16,13 @@ struct TurnFields {
     std::string& typed_text;
 };
 
+const double cursor_blink = 0.2;  // seconds of each of the cursor's two colours
+
 struct TurnLocal {
     int board_copy[35] = {};
     int empty_at_start = 0;
     int letter_code = 0;        // the last letter character seen
     bool letter_added = false;  // the frame's character was a letter not yet counted
-    int blink_counter = 0;
     double frame_pause = 0.001;
     double tick_reference = 0, second_reference = 0;
     int character = 0;          // the frame's character, capitals folded

@@ -117,6 +117,21 @@ void sim_mouse(double at, int x, int y, int buttons) { add({at, 0, 3, 0, 0, x, y
 double seam_now() { return now_; }
 void seam_rest(double seconds) { advance_to(now_ + std::max(0.0, seconds)); }
 
+// Like the game's binding: a key event in the open queue, or one due before `when`, ends the rest.
+void seam_rest_until(double when, bool until_key) {
+    advance_to(now_);
+    bool wake = until_key && queue_open_;
+    if (wake && !queue_.empty()) return;
+    double until = when;
+    if (wake)
+        for (size_t i = next_; i < script_.size(); i++)
+            if (script_[i].kind != 3) {
+                until = std::min(until, script_[i].at);
+                break;
+            }
+    advance_to(std::max(now_, until));
+}
+
 void seam_flip() {
     if (on_flip_) on_flip_();
     flips_++;
