@@ -93,6 +93,7 @@ bool main_loop_frame() {
         if (!t.display_switched) {
             switch_display();
             t.screen_stale = true;
+            frame_start = seam_now();
         }
         t.display_switched = 1;
     }
@@ -111,6 +112,7 @@ bool main_loop_frame() {
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE)) {
             start_round(&t.round_running);
             t.game_started = 1;
+            frame_start = seam_now();
         }
     }
     t.frame_delay = 0.01f;
@@ -123,6 +125,7 @@ bool main_loop_frame() {
         run_turn(t.letter_count, t.typed_count, t.entry_mode, t.missing_letter, t.turn_clock, t.cursor,
                  t.round_clock, t.typed_text);
         t.screen_stale = true;  // the turn drew its own frames
+        frame_start = seam_now();
     }
 
     if (game_phase == phase_final_timeout || game_phase == phase_final_won) show_final_result(t.entry_mode);
@@ -153,16 +156,18 @@ bool main_loop_frame() {
         show_info_screen(t.entry_mode, t.round_clock, t.turn_clock);
         b = clicked_button;
         t.screen_stale = true;
+        frame_start = seam_now();
     }
     if (b == 2 && mouse_buttons > 0) {
         show_rules_screen(t.entry_mode, t.round_clock, t.turn_clock);
         b = clicked_button;
         t.screen_stale = true;
+        frame_start = seam_now();
     }
     if (b == 3 && mouse_buttons > 0) return false;
 
     if (show) seam_flip();
-    seam_rest_until(frame_start + t.frame_delay);  // the frame's length counts its own work
+    seam_rest_until(frame_start + t.frame_delay);  // the frame's length counts its own work, not the screens it ran
     return true;
 }
 

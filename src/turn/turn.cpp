@@ -64,6 +64,10 @@ static void rest_after_frame(TurnFields& f, TurnLocal& l, double frame_start) {
         seam_rest_until(frame_start + l.frame_pause);
         return;
     }
+    if (l.character > 13 || l.character == 8) {  // the key's release is awaited next, as it was
+        seam_rest(l.frame_pause);
+        return;
+    }
     const double margin = 0.0005;  // past the moment, so that the frame finds it come
     double now = seam_now();
     double next = std::min(l.second_reference + 1.0, (std::floor(now / cursor_blink) + 1) * cursor_blink);

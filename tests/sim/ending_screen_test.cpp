@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,21 +123,45 @@ TEST(EndingScreen, FirstFrameShowsThePanelsAndTheCounter) {
     }
 }
 
-TEST(EndingScreen, ACoinGoesEvery801FramesAndTwiceAsFastWithAnEmptyBank) {
-    struct Case { int score, bank, last_frame_of_ten; } cases[] = {{700, 500, 801}, {1200, 0, 400}};
+// The ending's steps last 0.005 s, or 0.01 s once the bank is empty, when a step counts two: a coin
+// goes after 801 steps, whatever the frame rate.
+TEST(EndingScreen, ACoinGoesEvery801StepsAndTwiceAsFastWithAnEmptyBank) {
+    struct Case { int score, bank; double change; } cases[] = {{700, 500, 801 * 0.005}, {1200, 0, 400 * 0.01}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
         finish_final_on_screen(phase_final_timeout, c.score, c.bank);
-        al_set_clipping_rectangle(0, 0, 200, 40);  // draw only the counter's corner: 800 frames stay quick
+        al_set_clipping_rectangle(0, 0, 200, 40);  // draw only the counter's corner: the frames stay quick
         std::string result = "Twoja wygrana to:  " + std::to_string(c.score) + "  zł";
         auto frame_with = [&](const char* count) {
-            return [=] {
+            return scene_with([=] {
                 counter(count, 1);
                 result_panel(result.c_str());
                 counter(count, 1);
-            };
+            });
         };
-        check_frames({{c.last_frame_of_ten, frame_with("gw: 9")}, {c.last_frame_of_ten + 1, frame_with("gw: 8")}},
-                     12.0, false);
+        ALLEGRO_BITMAP *nine = nullptr, *eight = nullptr;
+        double start = -1;
+        int nines = 0, eights = 0;
+        sim_on_flip([&] {
+            if (start < 0 && game_phase == phase_final) {  // the scene in the ending's look
+                start = sim_clock();
+                nine = frame_with("gw: 9");
+                eight = frame_with("gw: 8");
+            }
+            if (start < 0 || sim_clock() > start + c.change + 1.0) return;
+            double from_change = sim_clock() - (start + c.change);
+            if (std::abs(from_change) < 0.002) return;
+            bool before = from_change < 0;
+            EXPECT_EQ(differing_pixels(sim_screen(), before ? nine : eight, 0, 0, 200, 40), 0)
+                << (sim_clock() - start) << " s after the band";
+            (before ? nines : eights)++;
+        });
+        sim_key(12.0, ALLEGRO_KEY_N, 'n');
+        show_final_result(5);
+        sim_on_flip(nullptr);
+        EXPECT_GT(nines, 100);
+        EXPECT_GT(eights, 20);
+        al_destroy_bitmap(nine);
+        al_destroy_bitmap(eight);
     }
 }

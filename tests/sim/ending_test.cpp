@@ -36,20 +36,22 @@ static void finish_final(int phase, int score, int bank_amount) {
     round_number = 13;
 }
 
-struct Frame { int phase, score, bank; bool t_down; };
+struct Frame { int phase, score, bank; bool t_down; double at; };
 
 // What the game state is at every flip of the ending.
 static std::vector<Frame>& record_frames() {
     static std::vector<Frame> frames;
     frames.clear();
-    sim_on_flip([] { frames.push_back({game_phase, player_scores[1], bank, al_key_down(&keyboard_state, ALLEGRO_KEY_T)}); });
+    sim_on_flip([] {
+        frames.push_back({game_phase, player_scores[1], bank, al_key_down(&keyboard_state, ALLEGRO_KEY_T), sim_clock()});
+    });
     return frames;
 }
 
-TEST(Ending, BandThenPayoutOneUnitAFrameThenTheResultUntilN) {
-    struct Case { int phase, score, bank, payout_frames, end_score, end_bank; } cases[] = {
+TEST(Ending, BandThenPayoutOneUnitEvery10msThenTheResultUntilN) {
+    struct Case { int phase, score, bank, payout, end_score, end_bank; } cases[] = {
         {phase_final_timeout, 700, 500, 0, 700, 500},   // lost by the clock: the bank stays
-        {phase_final_won, 900, 300, 300, 1200, 0},       // won: the whole bank, one unit a frame
+        {phase_final_won, 900, 300, 300, 1200, 0},       // won: the whole bank, a unit every 0.01 s
         {phase_final_won, 900, 0, 0, 900, 0},            // won with an empty bank
         {phase_final_won, 900, -40, 0, 900, 0},          // a negative bank from the file counts as empty
         {phase_final_timeout, 700, -40, 0, 700, 0},
@@ -65,20 +67,30 @@ TEST(Ending, BandThenPayoutOneUnitAFrameThenTheResultUntilN) {
         EXPECT_EQ(player_scores[1], c.end_score);
         EXPECT_EQ(bank, c.end_bank);
         EXPECT_EQ(player_scores[0] + player_scores[2], 33);
-        // 1 s of stillness, then 60 frames of the closing band in the old phase
-        ASSERT_GT(frames.size(), 60u);
-        for (int i = 0; i < 60; i++) EXPECT_EQ(frames[i].phase, c.phase) << i;
-        int paid = 0;
-        for (size_t i = 60; i < frames.size(); i++) {
+        // 1 s of stillness, then the closing band's 60 steps of 0.01 s in the old phase, two to a frame
+        size_t band = 0;
+        while (band < frames.size() && frames[band].phase == c.phase) band++;
+        ASSERT_LT(band, frames.size());
+        EXPECT_EQ(band, 31u);
+        EXPECT_NEAR(frames[0].at, 1.0, 0.001);
+        EXPECT_NEAR(frames[band].at, 1.6, 0.002);
+        int paid = 0, paying_frames = 0;
+        double last_paid_at = 0;
+        for (size_t i = band; i < frames.size(); i++) {
             EXPECT_EQ(frames[i].phase, phase_final);
-            int before = i == 60 ? std::max(c.bank, 0) : frames[i - 1].bank;
+            int before = i == band ? std::max(c.bank, 0) : frames[i - 1].bank;
             if (frames[i].bank < before) {
-                EXPECT_EQ(frames[i].bank, before - 1) << "frame " << i;
-                EXPECT_EQ(paid, (int)i - 60) << "the payout runs in the first frames, without a gap";
-                paid++;
+                EXPECT_LE(before - frames[i].bank, 2) << "frame " << i;
+                EXPECT_EQ(paying_frames, (int)(i - band)) << "the payout runs in the first frames, without a gap";
+                paid += before - frames[i].bank;
+                paying_frames++;
+                last_paid_at = frames[i].at;
             }
         }
-        EXPECT_EQ(paid, c.payout_frames);
+        EXPECT_EQ(paid, c.payout);
+        if (c.payout) {
+            EXPECT_NEAR(last_paid_at - frames[band].at, (c.payout - 1) * 0.01, 0.021);
+        }
         EXPECT_GT(sim_clock(), 8.0);
     }
 }
@@ -141,10 +153,10 @@ TEST(Ending, NewGameThroughTheMainLoopResetsTheGameAndKeepsTheRestOfTheBank) {
     EXPECT_EQ(misses_in_row + round_number + current_player, 0);
     EXPECT_EQ(t.typed_count, 5);
     EXPECT_EQ(t.game_started, 1);
-    // The fade: 44 frames after T, then the main loop's own flip.
+    // The fade's 44 steps of 0.01 s, two to a frame, then the main loop's own flip.
     int after_t = 0;
     for (const Frame& f : frames) after_t += f.t_down;
-    EXPECT_EQ(after_t, 44 + 1);
+    EXPECT_EQ(after_t, 1 + 22 + 1);
     EXPECT_EQ(al_get_target_bitmap(), sim_screen()) << "drawing goes back to the screen";
 }
 

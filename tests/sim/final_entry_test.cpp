@@ -99,7 +99,8 @@ TEST(FinalEntry, WordThatFitsNoColumnCostsOnlyTime) {
         play_one_turn();
         sim_on_flip(nullptr);
 
-        EXPECT_NEAR(gaps.longest, std::max(c.pause, 0.05), 0.02) << c.word;
+        // waiting frames come with the cursor's blink, every 0.2 s
+        EXPECT_NEAR(gaps.longest, std::max(c.pause, 0.2), 0.02) << c.word;
         const TurnContext& t = turn_context;
         EXPECT_EQ(t.typed_text, c.left) << c.word;
         EXPECT_EQ(t.entry_mode, 0) << c.word;
@@ -129,12 +130,15 @@ TEST(FinalEntry, LossTileMovesTheGainToTheBank) {
     play_one_turn();
     sim_on_flip(nullptr);
 
-    // 40 won on column 1; then 10 and 5 make 55, all moved to the bank one by one, then 20 and 30
-    std::vector<int> expected = {0, 10, 20, 30, 35, 40, 50, 55};
-    for (int s = 54; s >= 0; s--) expected.push_back(s);
-    expected.push_back(20);
-    expected.push_back(50);
-    EXPECT_EQ(scores, expected);
+    // 40 won on column 1; then 10 and 5 make 55, all moved to the bank by the clock (a point every
+    // 0.01 s, the last nine every 0.05 s; a frame at most every 0.02 s), then 20 and 30
+    ASSERT_GT(scores.size(), 10u);
+    EXPECT_EQ(std::vector<int>(scores.begin(), scores.begin() + 8), (std::vector<int>{0, 10, 20, 30, 35, 40, 50, 55}));
+    for (size_t i = 8; i < scores.size() - 2; i++) {
+        EXPECT_GE(scores[i - 1] - scores[i], 1) << i;
+        EXPECT_LE(scores[i - 1] - scores[i], scores[i - 1] <= 8 ? 1 : 2) << i;
+    }
+    EXPECT_EQ(std::vector<int>(scores.end() - 3, scores.end()), (std::vector<int>{0, 20, 50}));
     EXPECT_EQ(bank, 155);
     EXPECT_EQ(misses_in_row, 0);
 }
@@ -203,7 +207,7 @@ TEST(FinalEntry, QuitButtonEndsTheFinalAndTheProgram) {
     lay_final();
     sim_mouse(1.0, 930, 515, 1);
     play_one_turn();
-    EXPECT_NEAR(sim_clock(), 1.0, 0.01);
+    EXPECT_NEAR(sim_clock(), 1.1, 0.11);  // at the next frame: the cursor blinks every 0.2 s
     EXPECT_EQ(game_phase, phase_final);
     EXPECT_FALSE(main_loop_frame());
 }

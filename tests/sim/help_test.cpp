@@ -135,7 +135,7 @@ TEST(Help, AButtonHeldDuringATurnOpensItsScreenOnlyAfterTheTurn) {
     ASSERT_TRUE(main_loop_frame());
     EXPECT_EQ(title_after, 0);
     ASSERT_TRUE(main_loop_frame());
-    EXPECT_GT(turn_flips, 100);
+    EXPECT_GT(turn_flips, 10);
     EXPECT_EQ(title_in_turn, 0);
     EXPECT_GT(title_after, 300) << "the screen stays from the turn's end until the release at 5.5 s";
     EXPECT_GT(sim_clock(), 5.5);

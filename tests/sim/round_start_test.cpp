@@ -50,12 +50,15 @@ TEST(RoundStart, AfterRoundTwelveTheFinalistIsChosenAndTheFinalDealt) {
         std::copy(c.scores, c.scores + 3, player_scores);
         current_player = c.on_turn;
         long flips = sim_flips();
+        double start = sim_clock();
         start_round(&turn_context.round_running);
         EXPECT_EQ(current_player, c.finalist);
         EXPECT_EQ(game_phase, phase_final);
         EXPECT_EQ(round_number, 13);
         EXPECT_TRUE(std::equal(marks, marks + 13, round_results));
-        EXPECT_EQ(sim_flips() - flips, 30 + 1 + 80 + 35);  // band, announcement, fade, build-up
+        // band, announcement, fade (its 80 steps of 0.01 s two to a frame), build-up, each on time
+        EXPECT_EQ(sim_flips() - flips, 30 + 1 + 41 + 35);
+        EXPECT_NEAR(sim_clock() - start, 30 * 0.02 + 2.1 + 80 * 0.01 + 35 * 0.07 + 0.5, 0.03);
         int losses = 0;
         for (int i = 0; i < 35; i++) losses += tile_values[i] == 0;
         EXPECT_EQ(losses, 1);

@@ -1,6 +1,8 @@
 // The title animation: its 500 frames, the pause and the fade, and Escape cutting it short.
 #include "content/bank.h"
 #include "core/media.h"
+#include "core/pace.h"
+#include "core/seam.h"
 #include "core/state.h"
 #include "harness/sim.h"
 #include "shell/main_loop.h"
@@ -12,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -36,11 +39,13 @@ static int differing_pixels(ALLEGRO_BITMAP* a, ALLEGRO_BITMAP* b) {
     return n;
 }
 
+// 500 steps of 0.003 s, shown at most every present_interval: the animation lasts 1.5 s however
+// fast or slow the frames are; then the pause of 1 s and the fade's 44 steps of 0.05 s.
 TEST(Title, RunsItsFramesThenPausesAndFadesOrStopsAtEscape) {
-    struct Case { double escape_at; int frames; } cases[] = {
-        {-1, 500},  // no key: the whole animation
-        {0.0, 0},   // Escape before the first poll: straight to the pause and the fade
-        {0.5, 162}, // frames of 0.0031 s: the 162nd frame's poll is the first after 0.5 s
+    struct Case { double escape_at, animation; } cases[] = {
+        {-1, 1.5},   // no key: the whole animation
+        {0.0, 0.0},  // Escape before the first poll: straight to the pause and the fade
+        {0.5, 0.5},  // the first poll after 0.5 s stops it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.escape_at);
@@ -50,15 +55,32 @@ TEST(Title, RunsItsFramesThenPausesAndFadesOrStopsAtEscape) {
         if (c.escape_at >= 0) sim_key(c.escape_at, ALLEGRO_KEY_ESCAPE, 27);
         std::vector<double>& flips = record_flip_times();
         show_title();
-        ASSERT_EQ((int)flips.size(), c.frames + 44);
-        double animation_end = c.frames ? flips[c.frames - 1] : 0;
-        if (c.frames) {
-            EXPECT_NEAR(animation_end, (c.frames - 1) * 0.0031, 0.001);
+        ASSERT_GE(flips.size(), 44u);
+        size_t frames = flips.size() - 44;
+        if (c.animation > 0) {
+            EXPECT_NEAR((double)frames, c.animation / present_interval, 3);
+        } else {
+            EXPECT_EQ(frames, 0u);
         }
-        EXPECT_NEAR(flips[c.frames] - animation_end, 1.0 + (c.frames ? 0.003 : 0), 0.001) << "the pause";
-        EXPECT_NEAR(flips.back() - flips[c.frames], 43 * 0.0501, 0.001) << "the fade's steps of 0.05 s";
+        EXPECT_NEAR(flips[frames], c.animation + 1.0, present_interval + 0.002) << "the pause";
+        EXPECT_NEAR(flips.back() - flips[frames], 43 * 0.05, 0.01) << "the fade's steps of 0.05 s";
         EXPECT_NEAR(sim_clock() - flips.back(), 0.05, 0.001);
     }
+}
+
+// A slow machine shows fewer of the title's frames, never a longer title.
+TEST(Title, KeepsItsLengthWhenEachFrameIsSlow) {
+    make_sandbox({fixture_words, 13});
+    sim_start();
+    init_display_and_media(0);
+    std::vector<double>& flips = record_flip_times();
+    sim_on_flip([&flips] {
+        flips.push_back(sim_clock());
+        seam_rest(0.03);  // each flip costs 30 ms
+    });
+    show_title();
+    sim_on_flip(nullptr);
+    EXPECT_NEAR(sim_clock(), 1.5 + 1.0 + 44 * 0.05, 0.07);
 }
 
 TEST(Title, FiguresSlideInOneAfterAnotherAndTheVersionLineComes) {
@@ -97,10 +119,15 @@ TEST(Title, FiguresSlideInOneAfterAnotherAndTheVersionLineComes) {
              version();
          }},
     };
+    // Which of the 500 steps a flip shows follows from the clock: step f begins at f * 0.003 s.
     int checked = 0;
+    std::vector<int> shown;
     sim_on_flip([&] {
+        if (sim_clock() > 1.6) return;  // the fade
+        int step = std::min(499, (int)(sim_clock() / 0.003 + 1e-6));
+        shown.push_back(step);
         for (const Frame& fr : frames) {
-            if (sim_flips() != fr.f) continue;
+            if (step != fr.f) continue;
             ALLEGRO_BITMAP* screen = al_get_target_bitmap();
             ALLEGRO_BITMAP* expected = al_create_bitmap(1024, 768);
             al_set_target_bitmap(expected);
@@ -113,7 +140,10 @@ TEST(Title, FiguresSlideInOneAfterAnotherAndTheVersionLineComes) {
         }
     });
     show_title();
-    EXPECT_EQ(checked, 6);
+    EXPECT_GE(checked, 2);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 499);
 }
 
 TEST(Title, EscapeOnTheTitleQuitsAtTheMainLoopsFirstFrame) {
@@ -122,8 +152,11 @@ TEST(Title, EscapeOnTheTitleQuitsAtTheMainLoopsFirstFrame) {
     sim_key(0.2, ALLEGRO_KEY_ESCAPE, 27);  // released long before the main loop looks
     std::vector<double>& flips = record_flip_times();
     EXPECT_EQ(run_game(), 0);
-    // the title's frames up to Escape, its fade, and the shut-down's fade: no game frame
-    EXPECT_EQ((int)flips.size(), 65 + 44 + 50);
+    // the title's frames up to Escape, its fade, and the shut-down's fade of 0.25 s: no game frame,
+    // which would come at once before the shut-down's first
+    ASSERT_GT(flips.size(), 44u + 10u);
+    EXPECT_NEAR(flips.back(), 0.2 + 1.0 + 44 * 0.05 + 0.25, 0.05);
+    for (size_t i = flips.size() - 12; i < flips.size(); i++) EXPECT_GT(flips[i] - flips[i - 1], 0.004) << i;
     EXPECT_FALSE(read_text("media/pxx.txt").empty()) << "the content was loaded first";
     EXPECT_EQ(read_text(bank_path()), "123 0");
     struct stat st;

@@ -5,6 +5,7 @@
 #include "turn_fixture.h"
 
 #include "content/bank.h"
+#include "shell/display.h"
 #include "shell/main_loop.h"
 
 #include <cstdlib>
@@ -79,7 +80,10 @@ TEST(TwoGames, TheBankOfALostFinalOutlivesTheNewGameAndIsWonInTheNext) {
         seeded = true;
         player.play();
     });
-    EXPECT_EQ(run_game(), 0);
+    // The player looks at every flip and, since a still screen is not drawn again, after every frame.
+    ASSERT_TRUE(start_up());
+    while (main_loop_frame()) player.play();
+    shut_down();
 
     std::vector<int> expected_rounds = {0};
     for (int game = 0; game < 2; game++)
