@@ -77,6 +77,27 @@ static void fit_view(ALLEGRO_DISPLAY* d) {
     al_use_transform(&t);
 }
 
+// An exclusive mode exists only where the screen lists 1024 x 768 among its modes; asked for
+// elsewhere, it is refused after a second or more.
+static bool exclusive_mode_exists() {
+    al_set_new_display_flags(ALLEGRO_FULLSCREEN);
+    ALLEGRO_DISPLAY_MODE m;
+    for (int i = 0; i < al_get_num_display_modes(); i++)
+        if (al_get_display_mode(i, &m) && m.width == 1024 && m.height == 768) return true;
+    return false;
+}
+
+// A busy machine now and then refuses a window at the first try: one more, a moment later.
+static ALLEGRO_DISPLAY* create_window() {
+    al_set_new_display_flags(ALLEGRO_WINDOWED);
+    ALLEGRO_DISPLAY* d = al_create_display(1024, 768);
+    if (!d) {
+        al_rest(0.5);
+        d = al_create_display(1024, 768);
+    }
+    return d;
+}
+
 ALLEGRO_DISPLAY* seam_open_screen(int mode) {
     ALLEGRO_DISPLAY* d = nullptr;
     view_scale = 1.0f; view_x = view_y = 0.0f;
@@ -86,17 +107,16 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode) {
     if (mode == mode_accepted) {
         // Exclusive 1024 x 768 modes are often refused; then a full-screen window shows
         // the scene scaled, and failing that the game stays in a window.
-        al_set_new_display_flags(ALLEGRO_FULLSCREEN);
-        d = al_create_display(1024, 768);
+        if (exclusive_mode_exists()) {
+            al_set_new_display_flags(ALLEGRO_FULLSCREEN);
+            d = al_create_display(1024, 768);
+        }
         if (!d) {
             al_set_new_display_flags(ALLEGRO_FULLSCREEN_WINDOW);
             d = al_create_display(1024, 768);
         }
     }
-    if (!d) {
-        al_set_new_display_flags(ALLEGRO_WINDOWED);
-        d = al_create_display(1024, 768);
-    }
+    if (!d) d = create_window();
     screen_ok = d != nullptr;
     if (d) {
         al_set_window_title(d, "Odsłona");

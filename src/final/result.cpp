@@ -154,7 +154,8 @@ void show_final_result(int entry_mode) {
             spin_angle += 1.0f;
             if (spin_angle > 360) spin_angle = 1.0f;
             if (sprite_count > 1) move_sprites(sprites, sprite_count);
-            moved = moved || sprite_count > 1 || sprite_count != count_before;
+            // the coins move; the counter shows while there are coins
+            moved = moved || sprite_count > 1 || (sprite_count != count_before && count_before > 0);
             paid = final_won && bank > 0;
             if (paid) {
                 bank_shown = bank;
