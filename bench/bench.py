@@ -66,6 +66,7 @@ class Run:
                                      stderr=open(os.path.join(root, name + ".err"), "w"))
         self.samples = []   # (wall time, CPU seconds)
         self.peak_kb = 0
+        self.anon_kb = 0   # resident memory the game allocated, without the libraries' pages
         self.window = None
         threading.Thread(target=self.sample, daemon=True).start()
 
@@ -79,6 +80,8 @@ class Run:
                     for line in f:
                         if line.startswith("VmHWM:"):
                             self.peak_kb = max(self.peak_kb, int(line.split()[1]))
+                        if line.startswith("RssAnon:"):
+                            self.anon_kb = max(self.anon_kb, int(line.split()[1]))
                 self.samples.append((time.time(), cpu))
             except (OSError, IndexError, ValueError):
                 pass
@@ -239,7 +242,7 @@ def main():
     animation("payout of a bank of %d" % payout, run, line[0], end, payout * 0.01)
     time.sleep(1.0)
     t = time.time(); time.sleep(4.0); screen("result", run, t, time.time())
-    peak_kb = run.peak_kb
+    peak_kb, anon_kb = run.peak_kb, run.anon_kb
     run.key("n")
     begin = run.wait("begin fade", 30)[0]
     end = run.wait("end fade", 30)[0]
@@ -282,6 +285,7 @@ def main():
     print("%-32s %7.2fs  (median of %d)" % ("start-up to first frame", statistics.median(starts), len(starts)))
     print("%-32s %7.2fs" % ("full-screen switch", switch_time))
     print("%-32s %7.0f MB" % ("peak resident memory", peak_kb / 1024))
+    print("%-32s %7.0f MB" % ("  of it allocated (anonymous)", anon_kb / 1024))
     if not os.environ.get("ODSLONA_KEEP"):
         shutil.rmtree(root, ignore_errors=True)
 
