@@ -93,7 +93,9 @@ class Run:
                 out = []
                 for line in f:
                     parts = line.split()
-                    if len(parts) == 3:
+                    if parts[1] == "frame":
+                        out.append((float(parts[0]), parts[1], parts[2], float(parts[3])))
+                    elif len(parts) == 3:
                         out.append((float(parts[0]), parts[1], parts[2]))
                     elif len(parts) == 4:
                         out.append((float(parts[0]), parts[1] + " " + parts[2], parts[3]))
@@ -147,6 +149,10 @@ class Run:
         frames = [l for l in self.lines() if l[1] == "frame" and start <= l[0] <= end]
         return len(frames) / (end - start) if end > start else float("nan")
 
+    def flip_ms(self, start, end):
+        flips = [l[3] for l in self.lines() if l[1] == "frame" and start <= l[0] <= end]
+        return statistics.median(flips) if flips else float("nan")
+
     def first_frame(self):
         frames = [l for l in self.lines() if l[1] == "frame"]
         return frames[0][0] - self.launched if frames else float("nan")
@@ -170,7 +176,7 @@ def main():
     screens, animations = [], []
 
     def screen(name, run, start, end):
-        screens.append((name, run.cpu_share(start, end), run.fps(start, end)))
+        screens.append((name, run.cpu_share(start, end), run.fps(start, end), run.flip_ms(start, end)))
 
     def animation(name, run, begin, end, nominal):
         animations.append((name, nominal, end - begin, (end - begin) / nominal, run.cpu_share(begin, end)))
@@ -274,9 +280,9 @@ def main():
     starts.append(run.first_frame())
 
     print()
-    print("%-32s %8s %8s" % ("screen", "CPU %", "fps"))
-    for name, cpu, fps in screens:
-        print("%-32s %8.0f %8.0f" % (name, cpu, fps))
+    print("%-32s %8s %8s %8s" % ("screen", "CPU %", "fps", "flip ms"))
+    for name, cpu, fps, flip in screens:
+        print("%-32s %8.0f %8.0f %8.1f" % (name, cpu, fps, flip))
     print()
     print("%-32s %8s %8s %8s %8s" % ("animation", "nominal", "wall", "ratio", "CPU %"))
     for name, nominal, wall, ratio, cpu in animations:

@@ -24,9 +24,9 @@ static double wall_time() {
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-void log_frame() {
+void log_frame(double flip_seconds) {
     if (std::FILE* f = log_file()) {
-        std::fprintf(f, "%.6f frame %d\n", wall_time(), turn_context.entry_mode);
+        std::fprintf(f, "%.6f frame %d %.2f\n", wall_time(), turn_context.entry_mode, flip_seconds * 1000);
         std::fflush(f);
     }
 }

@@ -4,6 +4,6 @@
 // round or with a given bank, so that the benchmark reaches the final quickly.
 #pragma once
 
-void log_frame();                              // one presented frame, with the turn's entry mode
+void log_frame(double flip_seconds);          // one presented frame: the turn's entry mode, the flip's cost
 void log_mark(const char* what, long n = 0);   // e.g. "begin title", "end bonus" with a count
 void apply_bench_start();                      // after the content is loaded

@@ -21,8 +21,9 @@ void seam_rest_until(double when, bool until_key) {
 }
 
 void seam_flip() {
+    double before = al_get_time();
     al_flip_display();
-    log_frame();
+    log_frame(al_get_time() - before);
 }
 
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
