@@ -70,11 +70,14 @@ static void rest_after_frame(TurnFields& f, TurnLocal& l, double frame_start) {
     }
     const double margin = 0.0005;  // past the moment, so that the frame finds it come
     double now = seam_now();
-    double next = std::min(l.second_reference + 1.0, (std::floor(now / cursor_blink) + 1) * cursor_blink);
+    double next = l.second_reference + 1.0;
     bool final = game_phase == phase_final;
     int busy_mode = final ? mode_final_collect : mode_password;
     if (f.entry_mode == mode_word || (f.entry_mode == busy_mode && f.typed_text.empty()))
         next = std::min(next, l.tick_reference + (final ? 0.75 : 0.16));
+    // A blink just before a tick waits for it: one frame shows both.
+    double blink = (std::floor(now / cursor_blink) + 1) * cursor_blink;
+    if (blink < next - 0.06) next = blink;
     seam_rest_until(std::max(next + margin, frame_start + 0.001), true);
 }
 // ---- end of frames on a schedule ----

@@ -99,8 +99,12 @@ TEST(FinalEntry, WordThatFitsNoColumnCostsOnlyTime) {
         play_one_turn();
         sim_on_flip(nullptr);
 
-        // waiting frames come with the cursor's blink, every 0.2 s
-        EXPECT_NEAR(gaps.longest, std::max(c.pause, 0.2), 0.02) << c.word;
+        // waiting frames come with the cursor's blink, every 0.2 s, or with the clock's tick just after it
+        if (c.pause > 0) {
+            EXPECT_NEAR(gaps.longest, c.pause, 0.02) << c.word;
+        } else {
+            EXPECT_LE(gaps.longest, 0.27) << c.word;
+        }
         const TurnContext& t = turn_context;
         EXPECT_EQ(t.typed_text, c.left) << c.word;
         EXPECT_EQ(t.entry_mode, 0) << c.word;
