@@ -30,8 +30,9 @@ static void announce_finalist() {
         return true;
     });
     al_draw_text(font_bold_28, al_map_rgb(120, 220, 220), 530, 265, ALLEGRO_ALIGN_CENTRE, text.c_str());
+    double shown = seam_now();
     seam_flip();
-    seam_rest(2.1);
+    seam_rest_until(shown + 2.1);  // the flip's own time is part of the 2.1 s
     game_phase = phase_final;
     run_timed_steps(80, [](int) { return 0.01; }, [](int) {
         al_draw_scaled_bitmap(sprite_sheet, 60, 80, 5, 5, board_origin_x, 260, 560, 50, 0);
