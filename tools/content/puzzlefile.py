@@ -44,6 +44,37 @@ def field_fault(fields):
     return None
 
 
+# Short words a password may hold that a hint can use freely.
+STOP_WORDS = {"na", "w", "we", "z", "ze", "i", "o", "do", "od", "nad", "pod", "przy", "dla", "po"}
+FOLD = str.maketrans("ąćęłńóśźż", "acelnoszz")
+
+
+def fold(word):
+    return word.lower().translate(FOLD)
+
+
+def stem(word):
+    """The part of a word that its inflected forms keep: 3-letter words whole, 4 or 5 letters
+    to their first four, longer ones to their first five (Polish letters folded)."""
+    word = fold(word)
+    return word if len(word) <= 3 else word[:4] if len(word) <= 5 else word[:5]
+
+
+def hint_fault(hint, answers):
+    """The first word of an answer whose stem the hint holds, or None."""
+    hint_words = [fold(w) for w in re.findall(r"\w+", hint)]
+    for answer in answers:
+        for word in re.findall(r"\w+", answer):
+            if fold(word) in STOP_WORDS:
+                continue
+            s = stem(word)
+            # "kotek" in the hint of "kot", or "kot" in the hint of "kotek"
+            if any(h.startswith(s) or (len(h) >= 3 and h not in STOP_WORDS and s.startswith(h))
+                   for h in hint_words):
+                return word
+    return None
+
+
 def read_lines(media):
     with open(os.path.join(media, "data.txt"), "rb") as f:
         data = f.read()
