@@ -24,6 +24,7 @@ MUSIC = "gc:explore_world_music/resource/music/"
 CHRONOS = "gc:chronos/resource/images/"
 HUNTER = "gc:photo_hunter/resource/"
 INSTRUMENTS = "gc:instruments/resource/"
+LANG = "gc:lang/resource/words_sample/"
 SVG_WIDTH = 1120
 
 PUZZLES = [
@@ -32,7 +33,7 @@ PUZZLES = [
     (ERASE + "camels.webp", None, "Zwierzęta", "Mama z dzieckiem na pustyni Gobi", "WIELBŁĄD", "wielbłąd", "wielblad"),
     (ERASE + "alpaca.webp", None, "Zwierzęta", "Jej wełna grzeje w Andach", "ALPAKA", "alpaka", "lama"),
     (ERASE + "nubian_ibex.webp", None, "Zwierzęta", "Skacze po stromych skałach", "KOZIOROŻEC", "koziorożec", "koziorozec"),
-    (ERASE + "cheetah.webp", (600, 60, 1300), "Zwierzęta", "Odpoczywa w wysokiej trawie", "GEPARD", "gepard", "lampart"),
+    (ERASE + "cheetah.webp", (600, 60, 1300), "Zwierzęta", "Odpoczywa w wysokiej trawie", "GEPARD", "gepard", "gepardy"),
     (ERASE + "red_panda.webp", None, "Zwierzęta", "Rudy mieszkaniec Himalajów", "PANDA RUDA", "panda ruda", "panda"),
     (ERASE + "gorilla.webp", None, "Zwierzęta", "Mieszka w górskiej dżungli Afryki", "GORYL", "goryl", "małpa"),
     (ERASE + "flying_fox.webp", None, "Zwierzęta", "Wylatuje o zmierzchu", "NIETOPERZ", "nietoperz", "rudawka"),
@@ -54,11 +55,11 @@ PUZZLES = [
     (WORLD + "panda.webp", None, "Zwierzęta", "Mieszka w górach Chin", "PANDA WIELKA", "panda wielka", "panda"),
     (WORLD + "hedgehog.webp", None, "Zwierzęta", "Nocą tupie w ogrodzie", "JEŻ", "jeż", "jez"),
     # Birds
-    (ERASE + "kingfisher.webp", None, "Ptaki", "Czatuje na gałęzi nad rzeką", "ZIMORODEK", "zimorodek", "ptak"),
-    (ERASE + "heron.webp", None, "Ptaki", "Brodzi po płytkiej wodzie", "CZAPLA", "czapla", "ptak"),
+    (ERASE + "kingfisher.webp", None, "Ptaki", "Czatuje na gałęzi nad rzeką", "ZIMORODEK", "zimorodek", "zimorodki"),
+    (ERASE + "heron.webp", None, "Ptaki", "Brodzi po płytkiej wodzie", "CZAPLA", "czapla", "czaple"),
     (ERASE + "swans.webp", None, "Ptaki", "Rodzina na jeziorze", "ŁABĘDZIE", "łabędzie", "labedzie"),
-    (ERASE + "toucan.webp", None, "Ptaki", "Mieszka w tropikalnym lesie", "TUKAN", "tukan", "ptak"),
-    (ERASE + "penguin.webp", None, "Ptaki", "Mieszka na zimnym południu", "PINGWIN", "pingwin", "ptak"),
+    (ERASE + "toucan.webp", None, "Ptaki", "Mieszka w tropikalnym lesie", "TUKAN", "tukan", "tukany"),
+    (ERASE + "penguin.webp", None, "Ptaki", "Mieszka na zimnym południu", "PINGWIN", "pingwin", "pingwiny"),
     (ERASE + "gosling.webp", None, "Ptaki", "Stawia pierwsze kroki w trawie", "PISKLĘ", "pisklę", "piskle"),
     (WORLD + "scarlet_macaw.webp", None, "Ptaki", "Kolorowy gość z dżungli", "PAPUGA", "papuga", "ara"),
     (FARM + "owl.webp", None, "Ptaki", "Nie śpi, gdy w lesie ciemno", "SOWA", "sowa", "puszczyk"),
@@ -66,7 +67,7 @@ PUZZLES = [
     (ERASE + "butterfly.webp", None, "Owady", "Przysiadł na fioletowym kwiatku", "MOTYL", "motyl", "motylek"),
     (ERASE + "bee.webp", None, "Owady", "Leci do pomarańczowych kwiatów", "PSZCZOŁA", "pszczoła", "pszczola"),
     (ERASE + "caterpillar.webp", None, "Owady", "Wspina się po łodyżce", "GĄSIENICA", "gąsienica", "gasienica"),
-    (MATE + "LadyBird.jpg", (1390, 500, 800), "Owady", "Spaceruje po źdźble wśród niezapominajek", "BIEDRONKA", "biedronka", "boża krówka"),
+    (MATE + "LadyBird.jpg", (1390, 500, 800), "Owady", "Spaceruje po źdźble trawy", "BIEDRONKA", "biedronka", "boża krówka"),
     # Farm and home
     (ERASE + "goat.webp", None, "Na wsi", "Mieszka w górskiej zagrodzie", "KOZA", "koza", "kozioł"),
     (ERASE + "horse.webp", None, "Na wsi", "Lubi owies i marchewkę", "KOŃ", "koń", "kon"),
@@ -122,13 +123,13 @@ PUZZLES = [
     (SKIMAGE + "hubble_deep_field.jpg", None, "Kosmos", "Tysiące dalekich wysp gwiazd", "GALAKTYKI", "galaktyki", "galaktyka"),
     (PLANETS + "earth.webp", None, "Kosmos", "Widok z pokładu statku kosmicznego", "ZIEMIA", "ziemia", "kula ziemska"),
     (PLANETS + "sun.webp", None, "Kosmos", "Ma pięć miliardów lat", "SŁOŃCE", "słońce", "slonce"),
-    (PLANETS + "jupiter.webp", None, "Kosmos", "Nazwano go imieniem rzymskiego boga", "JOWISZ", "jowisz", "planeta"),
-    (PLANETS + "mars.webp", None, "Kosmos", "Jeżdżą po niej łaziki", "MARS", "mars", "planeta"),
-    (PLANETS + "mercury.webp", None, "Kosmos", "Ma powierzchnię pełną kraterów", "MERKURY", "merkury", "planeta"),
-    (PLANETS + "venus.webp", None, "Kosmos", "Świeci jasno o świcie", "WENUS", "wenus", "planeta"),
-    (PLANETS + "saturn.webp", None, "Kosmos", "Jeden z gazowych olbrzymów", "SATURN", "saturn", "planeta"),
-    (PLANETS + "neptune.webp", None, "Kosmos", "Lodowy olbrzym, daleko od nas", "NEPTUN", "neptun", "planeta"),
-    (PLANETS + "uranus.webp", None, "Kosmos", "Odkryto go przez teleskop", "URAN", "uran", "planeta"),
+    (PLANETS + "jupiter.webp", None, "Kosmos", "Nazwano go imieniem rzymskiego boga", "JOWISZ", "jowisz", "planeta jowisz"),
+    (PLANETS + "mars.webp", None, "Kosmos", "Jeżdżą po niej łaziki", "MARS", "mars", "planeta mars"),
+    (PLANETS + "mercury.webp", None, "Kosmos", "Ma powierzchnię pełną kraterów", "MERKURY", "merkury", "planeta merkury"),
+    (PLANETS + "venus.webp", None, "Kosmos", "Świeci jasno o świcie", "WENUS", "wenus", "planeta wenus"),
+    (PLANETS + "saturn.webp", None, "Kosmos", "Jeden z gazowych olbrzymów", "SATURN", "saturn", "planeta saturn"),
+    (PLANETS + "neptune.webp", None, "Kosmos", "Lodowy olbrzym, daleko od nas", "NEPTUN", "neptun", "planeta neptun"),
+    (PLANETS + "uranus.webp", None, "Kosmos", "Odkryto go przez teleskop", "URAN", "uran", "planeta uran"),
     (PLASMA + "SafeLanding/contents/images/5120x2880.jpg", None, "Kosmos", "Wylądowała na kolorowej łące", "RAKIETA", "rakieta", "statek kosmiczny"),
     # Music
     (MUSIC + "orchestra.webp", None, "Muzyka", "Wieczór w sali koncertowej", "ORKIESTRA", "orkiestra", "filharmonia"),
@@ -161,9 +162,9 @@ PUZZLES = [
     (PLASMA + "ColdRipple/contents/images/1920x1080.jpg", None, "Przyroda", "Wchodzi daleko w szare morze", "MOLO", "molo", "pomost"),
     (PLASMA + "Autumn/contents/images/1920x1080.jpg", None, "Przyroda", "Spadają z niego złote liście", "DRZEWO", "drzewo", "drzewa"),
     # Scenes drawn for children
-    (CHRONOS + "winter.svg", None, "Pory roku", "Bałwan stoi na podwórku", "ZIMA", "zima", "zimą"),
-    (CHRONOS + "spring.svg", None, "Pory roku", "Drzewo dopiero wypuszcza pąki", "WIOSNA", "wiosna", "wiosną"),
-    (CHRONOS + "summer.svg", None, "Pory roku", "Słońce i pełna zieleń", "LATO", "lato", "latem"),
+    (CHRONOS + "winter.svg", None, "Pory roku", "Bałwan stoi na podwórku", "ZIMA", "zima", "zima"),
+    (CHRONOS + "spring.svg", None, "Pory roku", "Drzewo dopiero wypuszcza pąki", "WIOSNA", "wiosna", "wiosna"),
+    (CHRONOS + "summer.svg", None, "Pory roku", "Słońce i pełna zieleń", "LATO", "lato", "lato"),
     (CHRONOS + "autumn.svg", None, "Pory roku", "Drzewo gubi kolorowe liście", "JESIEŃ", "jesień", "jesien"),
     (HUNTER + "photo4.svg", None, "Krajobrazy", "Koło kręci się w strumieniu", "MŁYN WODNY", "młyn wodny", "mlyn wodny"),
     (HUNTER + "photo5.svg", None, "Krajobrazy", "Przejście nad strumieniem", "MOSTEK", "mostek", "most"),
@@ -195,4 +196,25 @@ PUZZLES = [
     (SKIMAGE + "coins.png", None, "Przedmioty", "Z muzealnej gabloty", "STARE MONETY", "stare monety", "monety"),
     (SKIMAGE + "camera.png", None, "Ludzie", "Ustawił statyw na trawie", "FOTOGRAF", "fotograf", "fotografka"),
     (SKIMAGE + "brick.png", None, "Przedmioty", "Z nich zbudowano tę ścianę", "CEGŁY", "cegły", "cegly"),
+    # Fruit, drawn large
+    (LANG + "apple.webp", None, "Owoce", "Rośnie w polskim sadzie", "JABŁKO", "jabłko", "jablko"),
+    (LANG + "orange.webp", None, "Owoce", "Przyjeżdża do nas z ciepłych krajów", "POMARAŃCZA", "pomarańcza", "pomarancza"),
+    (LANG + "strawberry.webp", None, "Owoce", "Dojrzewa w czerwcu na grządce", "TRUSKAWKA", "truskawka", "truskawki"),
+    (LANG + "raspberry.webp", None, "Owoce", "Zbiera się ją z krzaków w lipcu", "MALINA", "malina", "maliny"),
+    (LANG + "pear.webp", None, "Owoce", "Jedna cała, druga przekrojona", "GRUSZKA", "gruszka", "grusza"),
+    (LANG + "plum.webp", None, "Owoce", "Fioletowe, dojrzewają we wrześniu", "ŚLIWKI", "śliwki", "sliwki"),
+    (LANG + "lemon.webp", None, "Owoce", "Żółta, połowa już przekrojona", "CYTRYNA", "cytryna", "cytryny"),
+    (LANG + "coconut.webp", None, "Owoce", "Rośnie w tropikach", "KOKOS", "kokos", "orzech kokosowy"),
+    (LANG + "kiwi.webp", None, "Owoce", "Przyjechało z Nowej Zelandii", "KIWI", "kiwi", "kiwi"),
+    # More vehicles, instruments and monuments
+    (CHRONOS + "benz1885.svg", None, "Pojazdy", "Miał trzy koła i jeździł w 1885 roku", "PIERWSZY SAMOCHÓD", "pierwszy samochód", "pierwszy samochod"),
+    (CHRONOS + "1955ds19.svg", None, "Pojazdy", "Francuska limuzyna z lat pięćdziesiątych", "SAMOCHÓD", "samochód", "samochod"),
+    (CHRONOS + "rafale.svg", None, "Pojazdy", "Wyścigowy, z numerem trzynaście", "SAMOLOT", "samolot", "samolocik"),
+    (INSTRUMENTS + "castanets.svg", None, "Muzyka", "Stukają w hiszpańskim tańcu", "KASTANIETY", "kastaniety", "kastaniety"),
+    (INSTRUMENTS + "tuba.svg", None, "Muzyka", "Wielka i mosiężna", "TUBA", "tuba", "tuby"),
+    (INSTRUMENTS + "trumpet.svg", None, "Muzyka", "Błyszczy w orkiestrze dętej", "TRĄBKA", "trąbka", "trabka"),
+    (MONUMENTS + "france/arlesAmphitheater.webp", None, "Budowle", "Stoi w Prowansji od czasów Rzymu", "AMFITEATR", "amfiteatr", "arena"),
+    (MONUMENTS + "wonders/machuPicchu.webp", None, "Budowle", "Wysoko w peruwiańskich Andach", "MACHU PICCHU", "machu picchu", "miasto inków"),
+    (MONUMENTS + "india/hawaMahal.webp", None, "Budowle", "Ma prawie tysiąc okienek", "PAŁAC WIATRÓW", "pałac wiatrów", "palac wiatrow"),
+    (MONUMENTS + "wonders/petra.webp", None, "Budowle", "Ukryta w wąwozie w Jordanii", "PETRA", "petra", "skalne miasto"),
 ]
