@@ -105,6 +105,33 @@ class ShippedContent(unittest.TestCase):
             self.assertNotIn(w, have)
 
 
+class PuzzleBuilder(unittest.TestCase):
+    def test_frames_are_never_enlarged_more_than_one_and_a_half_times(self):
+        import build_puzzles
+        cases = [((600, 600), None, True), ((374, 300), None, True), ((360, 300), None, False),
+                 ((1000, 800), (100, 100, 374), True), ((1000, 800), (100, 100, 370), False),
+                 ((1000, 800), (700, 100, 374), False)]  # the last box runs off the picture
+        for size, box, ok in cases:
+            with self.subTest(size=size, box=box):
+                im = Image.new("RGB", size, "white")
+                if ok:
+                    self.assertEqual(build_puzzles.frame(im, box).size, (560, 400))
+                else:
+                    self.assertRaises(ValueError, build_puzzles.frame, im, box)
+
+    def test_subject_share_ignores_plain_and_gradient_backdrops(self):
+        import build_puzzles
+        plain = Image.new("RGB", (560, 400), (200, 220, 240))
+        gradient = Image.linear_gradient("L").resize((560, 400)).convert("RGB")
+        for name, backdrop in [("plain", plain), ("gradient", gradient)]:
+            with self.subTest(name):
+                self.assertLess(build_puzzles.fill_share(backdrop), 0.01)
+                im = backdrop.copy()
+                im.paste((200, 30, 30), (140, 100, 420, 300))  # a quarter of the frame, over 5 by 3 tiles
+                self.assertAlmostEqual(build_puzzles.fill_share(im), 0.25, delta=0.02)
+                self.assertEqual(build_puzzles.tiles_showing(im), 15)
+
+
 class HintStems(unittest.TestCase):
     def test_a_hint_may_not_hold_a_stem_of_an_answer(self):
         cases = [

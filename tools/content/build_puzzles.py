@@ -139,21 +139,44 @@ def source_field(package, path, licence):
     return "%s: %s (%s)" % (package, path.replace("/contents/images/", " ").replace("/", " "), licence)
 
 
-def fill_share(im):
-    """The share of the frame that differs notably from the border's commonest colour."""
+def subject_mask(im):
+    """Which of 140x100 cells differ notably from the picture's backdrop, the backdrop being the
+    border's commonest colour, or, where the border changes (a gradient, a photograph),
+    the border blended smoothly across the frame (a Coons patch)."""
     small = im.convert("RGB").resize((140, 100))
     px = small.load()
     w, h = small.size
     border = [px[x, y] for x in range(w) for y in (0, h - 1)] + [px[x, y] for y in range(h) for x in (0, w - 1)]
-    # Colours are grouped coarsely so that a gradient backdrop counts as one colour.
     groups = {}
     for c in border:
         groups.setdefault(tuple(v // 32 for v in c), []).append(c)
     commonest = max(groups.values(), key=len)
     ref = tuple(sum(c[i] for c in commonest) / len(commonest) for i in range(3))
-    differing = sum(1 for y in range(h) for x in range(w)
-                    if sum(abs(px[x, y][i] - ref[i]) for i in range(3)) > 60)
-    return differing / (w * h)
+    corners = [px[0, 0], px[w - 1, 0], px[0, h - 1], px[w - 1, h - 1]]
+
+    def blended(x, y):
+        u, v = x / (w - 1), y / (h - 1)
+        return tuple((1 - u) * px[0, y][i] + u * px[w - 1, y][i] + (1 - v) * px[x, 0][i] + v * px[x, h - 1][i]
+                     - ((1 - u) * (1 - v) * corners[0][i] + u * (1 - v) * corners[1][i]
+                        + (1 - u) * v * corners[2][i] + u * v * corners[3][i]) for i in range(3))
+
+    def far(a, b):
+        return sum(abs(a[i] - b[i]) for i in range(3)) > 60
+
+    return [[far(px[x, y], ref) and far(px[x, y], blended(x, y)) for x in range(w)] for y in range(h)]
+
+
+def fill_share(im):
+    """The share of the frame that differs notably from its backdrop (see subject_mask)."""
+    mask = subject_mask(im)
+    return sum(map(sum, mask)) / (len(mask) * len(mask[0]))
+
+
+def tiles_showing(im):
+    """How many of the 35 tiles over the picture hide a notable part (a tenth) of its subject."""
+    mask = subject_mask(im)  # 140x100: each tile is 20x20
+    return sum(1 for c in range(7) for r in range(5)
+               if sum(mask[y][x] for y in range(20 * r, 20 * r + 20) for x in range(20 * c, 20 * c + 20)) >= 40)
 
 
 CREDITS_HEADING = "### media/data.txt and media/obrazki/ (the puzzles)"
@@ -222,7 +245,7 @@ def build(media):
         except ValueError as e:
             raise SystemExit("%s: %s" % (source, e))
         puzzlefile.save_picture(im, puzzlefile.picture_path(media, n))
-        fills.append(fill_share(im))
+        fills.append((fill_share(im), tiles_showing(im)))
         package, path, author, licence, url = credit(source, stanzas)
         credited.append((package, path, author, licence, url))
         fields = [source_field(package, path, licence)] + texts
@@ -233,8 +256,9 @@ def build(media):
         f.write("\n".join(lines).encode("utf-8"))
     write_credits(os.path.join(media, "CREDITS"), credits)
     write_picture_licences(os.path.join(media, "LICENSE-pictures.txt"), credited)
-    print("%s: %d puzzles; the subject fills a median %.0f %% of the frame"
-          % (os.path.join(media, "data.txt"), len(lines), 100 * statistics.median(fills)))
+    print("%s: %d puzzles; the subject fills a median %.0f %% of the frame and shows under a median %g "
+          "of the 35 tiles" % (os.path.join(media, "data.txt"), len(lines), 100 * statistics.median(f for f, _ in fills),
+                               statistics.median(t for _, t in fills)))
 
 
 if __name__ == "__main__":
