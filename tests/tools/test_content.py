@@ -144,6 +144,10 @@ class HintStems(unittest.TestCase):
             ("Slonce nad gorami", ["SŁOŃCE", "słońce", "slonce"], "SŁOŃCE"),  # without Polish letters
             ("Stoi nad rzeką", ["DOM NAD RZEKĄ", "dom nad rzeką", "dom"], "RZEKĄ"),
             ("Stoi nad wodą", ["DOM NAD RZEKĄ", "dom nad rzeką", "dom"], None),  # "nad" is no stem
+            ("Rudy mieszkaniec gór", ["PANDA RUDA", "panda ruda", "panda"], "RUDA"),  # another ending
+            ("Ptaki na gałęziach", ["DRZEWO Z PTAKAMI", "drzewo z ptakami", "drzewo"], "PTAKAMI"),
+            ("Wielki gad z wysp", ["WIELBŁĄD", "wielbłąd", "wielblad"], None),  # only "wiel" shared
+            ("Kolorowy ptak", ["KOT", "kot", "kot"], None),
         ]
         for hint, answers, named in cases:
             with self.subTest(hint=hint):

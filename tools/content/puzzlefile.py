@@ -53,24 +53,30 @@ def fold(word):
     return word.lower().translate(FOLD)
 
 
-def stem(word):
-    """The part of a word that its inflected forms keep: 3-letter words whole, 4 or 5 letters
-    to their first four, longer ones to their first five (Polish letters folded)."""
-    word = fold(word)
-    return word if len(word) <= 3 else word[:4] if len(word) <= 5 else word[:5]
+def shared_start(a, b):
+    n = 0
+    for x, y in zip(a, b):
+        if x != y:
+            break
+        n += 1
+    return n
+
+
+def same_stem(a, b):
+    """Whether two words look like forms of one word: they share their first letters up to
+    all but the last of the shorter one (at most five, at least three), Polish letters
+    folded: kot and kotek, rudy and ruda, ptaki and ptakami, but not wielki and wielbłąd."""
+    a, b = fold(a), fold(b)
+    n = shared_start(a, b)
+    return n >= 3 and n >= min(5, min(len(a), len(b)) - 1)
 
 
 def hint_fault(hint, answers):
     """The first word of an answer whose stem the hint holds, or None."""
-    hint_words = [fold(w) for w in re.findall(r"\w+", hint)]
+    hint_words = [w for w in re.findall(r"\w+", hint) if fold(w) not in STOP_WORDS]
     for answer in answers:
         for word in re.findall(r"\w+", answer):
-            if fold(word) in STOP_WORDS:
-                continue
-            s = stem(word)
-            # "kotek" in the hint of "kot", or "kot" in the hint of "kotek"
-            if any(h.startswith(s) or (len(h) >= 3 and h not in STOP_WORDS and s.startswith(h))
-                   for h in hint_words):
+            if fold(word) not in STOP_WORDS and any(same_stem(word, h) for h in hint_words):
                 return word
     return None
 
