@@ -25,6 +25,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 static ALLEGRO_COLOR opening_green;
@@ -143,6 +144,10 @@ bool start_up() {
     // The content is read before the title, so that a broken install says so at once.
     load_content();
     if (!check_content()) return false;
+    seam_on_lost_display(save_on_lost_display);  // from here on the bank in memory is the one to keep
+    // For the end-to-end tests only: ODSLONA_TEST_FINAL=1 skips the twelve rounds, so that the
+    // first Space deals the final.
+    if (std::getenv("ODSLONA_TEST_FINAL")) round_number = 12;
     show_title();
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
