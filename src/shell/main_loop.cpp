@@ -145,9 +145,12 @@ bool start_up() {
     load_content();
     if (!check_content()) return false;
     seam_on_lost_display(save_on_lost_display);  // from here on the bank in memory is the one to keep
-    // For the end-to-end tests only: ODSLONA_TEST_FINAL=1 skips the twelve rounds, so that the
-    // first Space deals the final.
-    if (std::getenv("ODSLONA_TEST_FINAL")) round_number = 12;
+    // For the end-to-end tests only: ODSLONA_TEST_FINAL=1 skips the twelve rounds (as if the
+    // twelfth had just dealt its words), so that the first Space deals the final.
+    if (std::getenv("ODSLONA_TEST_FINAL")) {
+        round_number = 12;
+        deal_words();
+    }
     show_title();
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
