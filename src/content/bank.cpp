@@ -1,6 +1,7 @@
 // The bank file: "123", a space and the amount, no newline.
 #include "content/bank.h"
 
+#include "core/paths.h"
 #include "core/state.h"
 
 #include <sys/stat.h>
@@ -11,13 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 
-std::string bank_path() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/odslona/bank.txt";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/odslona/bank.txt";
-    return "bank.txt";
-}
+std::string bank_path() { return bank_file(); }
 
 void load_bank() {
     std::ifstream file(bank_path());

@@ -3,6 +3,7 @@
 
 #include "content/bank.h"
 #include "content/puzzles.h"
+#include "core/paths.h"
 #include "core/state.h"
 
 #include <cstdio>
@@ -15,9 +16,9 @@ void load_content() {
 }
 
 // The whole file as bytes; ok is false when it cannot be opened or read to its end.
-static std::string read_file(const char* path, bool& ok) {
+static std::string read_file(const std::string& path, bool& ok) {
     std::string text;
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = std::fopen(path.c_str(), "rb");
     ok = file != nullptr;
     if (!file) return text;
     char chunk[4096];
@@ -44,17 +45,17 @@ bool is_board_word(const std::string& word) {
 
 void load_words() {
     bool ok;
-    std::string line = read_file("media/bazaH.txt", ok);
+    std::string line = read_file(media_file("bazaH.txt"), ok);
     line = line.substr(0, line.find('\n'));
     for (char& c : line) c = (char)((unsigned char)c - word_file_offset);
 
     {
-        std::ofstream copy("media/pxx.txt", std::ios::binary | std::ios::trunc);
+        std::ofstream copy(plain_words_file(), std::ios::binary | std::ios::trunc);
         copy << line;
     }
     // The words come from the plain copy; when the media folder is read-only the copy cannot
     // be made, and the decoded text in memory serves instead.
-    std::string plain = read_file("media/pxx.txt", ok);
+    std::string plain = read_file(plain_words_file(), ok);
     if (!ok || plain != line) plain = line;
 
     // Each read takes the bytes up to the next "q"; the read that meets the end of the text

@@ -51,3 +51,6 @@ ALLEGRO_FONT* font_bold_20 = nullptr;
 ALLEGRO_FONT* font_regular_40 = nullptr;
 ALLEGRO_SAMPLE* samples[sound_count] = {};
 bool sound_on = false;
+
+std::string data_option;
+bool start_full_screen = false;

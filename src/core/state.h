@@ -128,3 +128,7 @@ extern ALLEGRO_FONT* font_bold_20;
 extern ALLEGRO_FONT* font_regular_40;
 extern ALLEGRO_SAMPLE* samples[sound_count];
 extern bool sound_on;                  // false on a machine without a sound device: play silently
+
+// ---- Command line (shell/command_line; core/paths reads data_option) ----
+extern std::string data_option;     // --data DIR: the media folder; empty when not given
+extern bool start_full_screen;      // --fullscreen: the first display is already full screen

@@ -6,6 +6,7 @@
 #include "board/scene.h"
 #include "content/words.h"
 #include "core/media.h"
+#include "core/paths.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "final/qualify.h"
@@ -27,12 +28,13 @@ static ALLEGRO_COLOR opening_green;
 bool check_content() {
     // A game deals 13 different puzzles and keeps drawing words until it has seven of five letters.
     if (puzzle_count < 13) {
-        std::fprintf(stderr, "odslona: media/data.txt holds %d puzzles; a game needs at least 13\n", puzzle_count);
+        std::fprintf(stderr, "odslona: %s holds %d puzzles; a game needs at least 13\n", media_file("data.txt").c_str(),
+                     puzzle_count);
         return false;
     }
     for (int i = 0; i < word_count; i++)
         if (to_pool_form(words[i]).size() == 5) return true;
-    std::fprintf(stderr, "odslona: media/bazaH.txt holds no five-letter word to deal\n");
+    std::fprintf(stderr, "odslona: %s holds no five-letter word to deal\n", media_file("bazaH.txt").c_str());
     return false;
 }
 
@@ -120,6 +122,7 @@ bool start_up() {
     show_title();
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
+    turn_context.display_switched = start_full_screen;  // already full screen: F11 has nothing to do
     load_content();
     if (!check_content()) return false;
     init_tile_geometry();
