@@ -46,7 +46,7 @@ package:
 	@scripts/install-deps package
 	$(call step,"configuring the package build",cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DODSLONA_TESTS=OFF)
 	$(call step,"building",cmake --build $(PACKAGE_BUILD) -j $(JOBS))
-	$(call step,"packing",cd $(PACKAGE_BUILD) && cpack)
+	$(call step,"packing",(cd $(PACKAGE_BUILD) && cpack))
 	@ls -1 $(PACKAGE_BUILD)/odslona_*.deb
 
 # Regenerate the word database from its sources (needs the network registries: apt, npm).
