@@ -35,11 +35,11 @@ install:
 	@scripts/install-deps play
 	$(call step,"configuring for $(PREFIX)",$(CONFIGURE) -DCMAKE_INSTALL_PREFIX=$(PREFIX))
 	$(call step,"building",cmake --build $(BUILD) --target odslona manual -j $(JOBS))
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+	$(call step,"installing into $(DESTDIR)$(PREFIX)",env DESTDIR="$(DESTDIR)" cmake --install $(BUILD))
 
 uninstall:
 	@[ -f $(BUILD)/install_manifest.txt ] || { echo "odslona: nothing installed from $(BUILD)"; exit 1; }
-	@while read -r f; do rm -fv "$(DESTDIR)$$f"; done < $(BUILD)/install_manifest.txt
+	@while read -r f || [ -n "$$f" ]; do rm -fv "$(DESTDIR)$$f"; done < $(BUILD)/install_manifest.txt
 
 # A Debian package for /usr, built apart from the development build.
 package:
