@@ -9,25 +9,28 @@ CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # A step prints one line; its own output goes to a log that is shown only when it fails.
 step = @printf 'odslona: %s\n' $(1); mkdir -p $(BUILD); $(2) > $(BUILD)/make-step.log 2>&1 || { cat $(BUILD)/make-step.log; exit 1; }
 
-.PHONY: run game deps test install uninstall package content art icon clean
+.PHONY: deps build run game test install uninstall package content art icon clean
 
 # Only what building and playing need: the compiler, CMake and Allegro's development files.
 game:
 	@printf 'odslona: checking the packages for building and playing\n'
 	@scripts/install-deps play
 	$(call step,"configuring",$(CONFIGURE))
-	$(call step,"building the game (a minute or two the first time)",cmake --build $(BUILD) --target odslona -j $(JOBS))
+	$(call step,"building the game",cmake --build $(BUILD) --target odslona -j $(JOBS))
 
 run: game
 	@printf 'odslona: starting\n'
 	@./$(BUILD)/odslona
 
+# Everything: the game, the tests and the test tools.
 deps:
 	@scripts/install-deps test
 
-test: deps
+build: deps
 	@$(CONFIGURE) -DODSLONA_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # make install [PREFIX=/usr/local] [DESTDIR=/staging/root]; the media folder is fixed at build time.

@@ -1,4 +1,5 @@
 // Odsłona: a word-and-picture quiz for three players on one keyboard.
+#include "core/paths.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
@@ -11,5 +12,10 @@ int main(int argc, char** argv) {
     std::fputs(out.c_str(), stdout);
     std::fputs(err.c_str(), stderr);
     if (status >= 0) return status;
+    if (!media_found()) {
+        std::fprintf(stderr, "odslona: no game media in %s; start it from the game's folder or name the media "
+                             "with --data DIR or ODSLONA_DATA\n", media_folder().c_str());
+        return 1;
+    }
     return run_game();
 }

@@ -33,6 +33,8 @@ std::string media_folder() {
 
 std::string media_file(const std::string& name) { return media_folder() + "/" + name; }
 
+bool media_found() { return is_file(media_file("elecc.png")); }
+
 // $XDG_..._HOME when it is an absolute path (a relative one is to be ignored), else
 // ~/<fallback>; with neither, the current folder.
 static std::string user_folder(const char* variable, const char* fallback) {

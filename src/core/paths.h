@@ -12,6 +12,7 @@
 bool portable_folder();                             // ./media holds the game's media and no --data
 std::string media_folder();                         // without a trailing slash
 std::string media_file(const std::string& name);   // "lit.png", "samp/s3.ogg", "obrazki/7.jpg"
+bool media_found();                                 // the media folder holds the game's sprite sheet
 
 // Files the game writes: each call makes the folders above the file when they are missing.
 std::string plain_words_file();  // pxx.txt, rewritten at every start

@@ -56,6 +56,7 @@ TEST_F(Paths, PortableFolderReadsAndWritesBesideItsMedia) {
     EXPECT_TRUE(portable_folder());
     EXPECT_EQ(media_file("lit.png"), "media/lit.png");
     EXPECT_EQ(media_file("obrazki/3.jpg"), "media/obrazki/3.jpg");
+    EXPECT_TRUE(media_found());
     EXPECT_EQ(plain_words_file(), "media/pxx.txt");
     EXPECT_EQ(picture_file(), "pic.png");
     EXPECT_EQ(new_words_file(), "nowe_slowa.txt");
@@ -71,6 +72,7 @@ TEST_F(Paths, ElsewhereMediaComeFromTheOptionTheVariableOrTheInstalledFolder) {
     EXPECT_EQ(media_file("lit.png"), "/opt/odslona/media/lit.png");
     data_option = "/srv/media";
     EXPECT_EQ(media_file("samp/s0.ogg"), "/srv/media/samp/s0.ogg");
+    EXPECT_FALSE(media_found());  // the game says so before it opens a window
     // --data also turns a portable folder into a plain working folder.
     std::ofstream("media/bazaH.txt") << "x";
     EXPECT_FALSE(portable_folder());
