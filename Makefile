@@ -18,9 +18,10 @@ game:
 	$(call step,"configuring",$(CONFIGURE))
 	$(call step,"building the game",cmake --build $(BUILD) --target odslona -j $(JOBS))
 
+# make run ARGS=--fullscreen passes options to the game.
 run: game
 	@printf 'odslona: starting\n'
-	@./$(BUILD)/odslona
+	@./$(BUILD)/odslona $(ARGS)
 
 # Everything: the game, the tests and the test tools.
 deps:
