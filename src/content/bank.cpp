@@ -1,6 +1,7 @@
 // The bank file: "123", a space and the amount, no newline.
 #include "content/bank.h"
 
+#include "core/paths.h"
 #include "core/state.h"
 
 #include <sys/stat.h>
@@ -19,13 +20,7 @@ static bool keep_unreadable_file = false;
 // A folder the bank cannot be written to is said once per run: the bank is saved often.
 static bool said_cannot_write = false;
 
-std::string bank_path() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/odslona/bank.txt";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/odslona/bank.txt";
-    return "bank.txt";
-}
+std::string bank_path() { return bank_file(); }
 
 // bank.txt.unreadable, or .unreadable.1, .2 ... when an earlier one is already there.
 static std::string free_aside_name(const std::string& path) {

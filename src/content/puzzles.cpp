@@ -1,6 +1,7 @@
 // Counting, choosing and loading puzzles.
 #include "content/puzzles.h"
 
+#include "core/paths.h"
 #include "core/state.h"
 
 #include <allegro5/allegro.h>
@@ -10,7 +11,7 @@
 #include <string>
 
 void count_puzzles() {
-    std::ifstream file("media/data.txt", std::ios::binary);
+    std::ifstream file(media_file("data.txt"), std::ios::binary);
     std::string line;
     // A final newline counts as the start of one more, empty, puzzle.
     while (file && !file.eof()) {
@@ -65,13 +66,13 @@ static ALLEGRO_BITMAP* load_picture(const std::string& path) {
 }
 
 void load_puzzle(int n) {
-    std::string path = "media/obrazki/" + std::to_string(n) + ".jpg";
+    std::string path = media_file("obrazki/" + std::to_string(n) + ".jpg");
     ALLEGRO_BITMAP* loaded = load_picture(path);
     if (!loaded) loaded = plain_picture();
     if (picture) al_destroy_bitmap(picture);
     picture = loaded;
 
-    std::ifstream file("media/data.txt", std::ios::binary);
+    std::ifstream file(media_file("data.txt"), std::ios::binary);
     std::string rest;
     for (int i = 0; i < puzzle_count && file; i++) {
         if (i != n) {

@@ -53,3 +53,6 @@ ALLEGRO_SAMPLE* samples[sound_count] = {};
 bool sound_on = false;
 
 volatile std::sig_atomic_t quit_requested = 0;
+
+std::string data_option;
+bool start_full_screen = false;

@@ -134,3 +134,7 @@ extern bool sound_on;                  // false on a machine without a sound dev
 // Set once, never cleared in a run: from then on every keyboard poll shows Escape held, so each
 // loop ends as Escape ends it and the normal shut-down saves the bank.
 extern volatile std::sig_atomic_t quit_requested;
+
+// ---- Command line (shell/command_line; core/paths reads data_option) ----
+extern std::string data_option;     // --data DIR: the media folder; empty when not given
+extern bool start_full_screen;      // --fullscreen: the first display is already full screen

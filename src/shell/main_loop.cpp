@@ -7,6 +7,7 @@
 #include "content/puzzles.h"
 #include "content/words.h"
 #include "core/media.h"
+#include "core/paths.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "final/qualify.h"
@@ -42,21 +43,22 @@ static bool readable(const char* path) {
 }
 
 bool check_content() {
-    bool words_there = readable("media/bazaH.txt");
-    if (!readable("media/data.txt")) return false;
+    bool words_there = readable(media_file("bazaH.txt").c_str());
+    if (!readable(media_file("data.txt").c_str())) return false;
     // A game deals 13 different puzzles and keeps drawing words until it has seven of five letters.
     if (puzzle_count < 13) {
         struct stat st;
-        if (stat("media/data.txt", &st) == 0 && st.st_size == 0)
-            std::fprintf(stderr, "odslona: media/data.txt is empty; a game needs at least 13 puzzles\n");
+        std::string path = media_file("data.txt");
+        if (stat(path.c_str(), &st) == 0 && st.st_size == 0)
+            std::fprintf(stderr, "odslona: %s is empty; a game needs at least 13 puzzles\n", path.c_str());
         else
-            std::fprintf(stderr, "odslona: media/data.txt holds %d puzzles; a game needs at least 13\n", puzzle_count);
+            std::fprintf(stderr, "odslona: %s holds %d puzzles; a game needs at least 13\n", path.c_str(), puzzle_count);
         return false;
     }
     if (!words_there) return false;
     for (int i = 0; i < word_count; i++)
         if (to_pool_form(words[i]).size() == 5) return true;
-    std::fprintf(stderr, "odslona: media/bazaH.txt holds no five-letter word to deal\n");
+    std::fprintf(stderr, "odslona: %s holds no five-letter word to deal\n", media_file("bazaH.txt").c_str());
     return false;
 }
 
@@ -154,6 +156,7 @@ bool start_up() {
     show_title();
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
+    turn_context.display_switched = start_full_screen;  // already full screen: F11 has nothing to do
     init_tile_geometry();
     opening_green = al_map_rgb(20, 180, 20);
     return true;
