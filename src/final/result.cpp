@@ -3,6 +3,7 @@
 #include "final/result.h"
 
 #include "board/scene.h"
+#include "content/bank.h"
 #include "core/frame_log.h"
 #include "core/media.h"
 #include "core/pace.h"
@@ -171,7 +172,10 @@ void show_final_result(int entry_mode) {
                 score++;
                 bank--;
                 moved = true;
-                if (bank == 0) log_mark("end payout");
+                if (bank == 0) {
+                    save_bank();  // paid out in full: the empty bank is kept at once
+                    log_mark("end payout");
+                }
             }
             due += ((final_won && bank > 0) || (bank == 0 && sprite_count > 0)) ? 0.01 : 0.005;
         }
@@ -199,6 +203,7 @@ void show_final_result(int entry_mode) {
         }
 
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_T)) {
+            save_bank();  // T during the payout leaves the rest in the bank
             start_new_game();
             return;
         }

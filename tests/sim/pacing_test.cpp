@@ -9,14 +9,6 @@
 
 namespace {
 
-// Each flip costs this much of the clock, as on a slow machine.
-void make_flips_slow(double seconds, std::vector<double>* flip_times = nullptr) {
-    sim_on_flip([=] {
-        if (flip_times) flip_times->push_back(sim_clock());
-        seam_rest(seconds);
-    });
-}
-
 long flips_while(double until) {
     long before = sim_flips();
     while (sim_clock() < until && main_loop_frame()) {
