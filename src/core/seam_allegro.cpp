@@ -21,7 +21,18 @@ static bool screen_ok = false;
 
 double seam_now() { return al_get_time(); }
 void seam_rest(double seconds) { al_rest(seconds); }
+// A still screen sends the X server nothing, so a window destroyed under it would go unnoticed:
+// twice a second a request naming the window lets a destroyed one raise its error.
+static void touch_window() {
+    static double last = 0;
+    double now = al_get_time();
+    if (!display || now - last < 0.5) return;
+    last = now;
+    al_set_window_title(display, "Odsłona");
+}
+
 void seam_rest_until(double when, bool until_key) {
+    touch_window();
     double left = when - al_get_time();
     if (left <= 0) return;
     if (until_key && key_queue && key_queue_open) al_wait_for_event_timed(key_queue, nullptr, (float)left);  // it stays queued

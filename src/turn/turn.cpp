@@ -81,26 +81,90 @@ static void rest_after_frame(TurnFields& f, TurnLocal& l, double frame_start) {
     if (blink < next - 0.06) next = blink;
     seam_rest_until(std::max(next + margin, frame_start + 0.001), true);
 }
+
+// While the player thinks, a frame woken by the clock changes only the turn clock's bar, the
+// round clock with its bonus, the cursor's colour or a lit button. Such a frame is drawn as any
+// other, clipped to the parts that changed since the last frame shown; the rest of the screen
+// stays as that frame left it. A key taken in it, or anything else, makes the frame a whole one.
+struct ShownByClock {
+    int turn_clock, round_clock, blink, button;
+};
+static ShownByClock shown_by_clock;
+static bool quiet_allowed = false;  // the last frame was shown whole or clipped, and rested idle
+
+static ShownByClock shown_now(const TurnFields& f, const TurnLocal& l) {
+    double now = seam_now();
+    return {f.turn_clock, f.round_clock + (now > l.second_reference + 1.0 ? 1 : 0),
+            (int)std::floor(now / cursor_blink), clicked_button};
+}
+
+// The clipping rectangle, in the screen's pixels, around the given scene rectangles; false for none.
+static bool clip_to_changes(const ShownByClock& now, const TurnFields& f) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto add = [&](float x, float y, float w, float h) {
+        x0 = std::min(x0, x); y0 = std::min(y0, y);
+        x1 = std::max(x1, x + w); y1 = std::max(y1, y + h);
+    };
+    if (now.turn_clock != shown_by_clock.turn_clock) add(30, 550, 190, 20);     // the clock's bar
+    if (now.round_clock != shown_by_clock.round_clock) add(40, 238, 185, 165);  // the clock, the bonus
+    if (now.blink != shown_by_clock.blink) {                                      // the cursor
+        float x = f.entry_mode == mode_word ? 268 + 42 * f.letter_count
+                                             : 265 + al_get_text_width(font_regular_40, f.typed_text.c_str());
+        add(x - 4, 546, 40, 60);
+    }
+    if (now.button != shown_by_clock.button) add(855, 390, 150, 150);           // the buttons
+    if (x1 < x0) return false;
+    const ALLEGRO_TRANSFORM* t = al_get_current_transform();  // full screen scales the scene
+    al_transform_coordinates(t, &x0, &y0);
+    al_transform_coordinates(t, &x1, &y1);
+    ALLEGRO_BITMAP* target = al_get_target_bitmap();
+    int left = std::max(0, (int)std::floor(x0)), top = std::max(0, (int)std::floor(y0));
+    int right = std::min(al_get_bitmap_width(target), (int)std::ceil(x1) + 1);
+    int bottom = std::min(al_get_bitmap_height(target), (int)std::ceil(y1) + 1);
+    // An empty rectangle trips the library's software drawing: one corner pixel, drawn as a whole
+    // frame would draw it, stands for nothing.
+    if (right <= left || bottom <= top) al_set_clipping_rectangle(0, 0, 1, 1);
+    else al_set_clipping_rectangle(left, top, right - left, bottom - top);
+    return true;
+}
 // ---- end of frames on a schedule ----
 
-// One frame of the turn; false when the turn is over.
-static bool play_frame(TurnFields& f, TurnLocal& l) {
-    if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;
-    double frame_start = seam_now();
+// The screen under the entry: the scene, the board, the prompt, the round clock, the dimmed buttons.
+static void draw_turn_screen(TurnFields& f) {
     draw_scene(f.entry_mode, f.turn_clock);
     draw_board();
     if (f.entry_mode == mode_password) draw_password_field();
     if (f.entry_mode == mode_word)
         al_draw_text(font_bold_28, al_map_rgb(20, 20, 120), 530, 484, ALLEGRO_ALIGN_CENTRE, "wpisz słowo");
+    draw_round_clock(f.round_clock);
+    grey_out_buttons();
+}
+
+// One frame of the turn; false when the turn is over.
+static bool play_frame(TurnFields& f, TurnLocal& l) {
+    if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;
+    double frame_start = seam_now();
+    ShownByClock shown = shown_now(f, l);
+    bool quiet = quiet_allowed && key_event.keyboard.unichar == 0;
+    bool present = quiet ? clip_to_changes(shown, f) : true;
+    if (quiet && !present) al_set_clipping_rectangle(0, 0, 1, 1);  // see clip_to_changes
+    quiet_allowed = false;
+    int clock_before = f.turn_clock;
     if (seam_now() > l.second_reference + 1.0) {
         f.round_clock++;
         l.second_reference = seam_now();
     }
-    draw_round_clock(f.round_clock);
-    grey_out_buttons();
+    draw_turn_screen(f);
 
     seam_poll_keyboard(&keyboard_state);
-    seam_next_key_event(&key_event);  // an empty queue leaves the last event to act on again
+    // an empty queue leaves the last event to act on again
+    bool key_taken = seam_next_key_event(&key_event);
+    if (quiet && key_taken) {  // drawn clipped so far: the key makes it a whole frame
+        al_reset_clipping_rectangle();
+        draw_turn_screen(f);
+        quiet = false;
+        present = true;
+    }
     handle_character(f, l);
     draw_entry(f, l);
 
@@ -126,8 +190,14 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
         time_out(f);
         return false;
     }
-    seam_flip();
-    rest_after_frame(f, l, frame_start);
+    al_reset_clipping_rectangle();
+    if (present) {
+        seam_flip();
+        shown_by_clock = shown;
+    }
+    if (f.turn_clock != clock_before) seam_rest(0.001);  // the tick came after this frame's drawing: the next one shows it
+    else rest_after_frame(f, l, frame_start);
+    quiet_allowed = l.frame_pause <= 0.001 && l.character == 0;
     if (l.character > 13 || l.character == 8) drain_queue();
     return true;
 }
@@ -136,9 +206,11 @@ void run_turn(int& letter_count, int& typed_count, int& entry_mode, int& missing
               int& cursor, int& round_clock, std::string& typed_text) {
     TurnFields f{letter_count, typed_count, entry_mode, missing_letter, turn_clock, cursor, round_clock, typed_text};
     TurnLocal l;
+    quiet_allowed = false;
     start_turn(f, l);
     while (play_frame(f, l)) {
     }
+    al_reset_clipping_rectangle();  // a frame that ended the turn may have been clipped
     if (l.new_words) std::fclose(l.new_words);
     seam_close_key_queue();
 }
