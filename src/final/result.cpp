@@ -218,6 +218,7 @@ void show_final_result(int entry_mode) {
         }
         // Keys are read at least every 0.01 s; a still screen is not drawn again.
         double next = std::min(due, seam_now() + 0.01);
-        seam_rest_until(moved ? std::max(next, shown_at + present_interval) : seam_now() + 0.01);
+        // The coins fall all through the ending: 30 frames a second show them smoothly enough.
+        seam_rest_until(moved ? std::max(next, shown_at + 1.0 / 30) : seam_now() + 0.01);
     }
 }

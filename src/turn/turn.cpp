@@ -145,7 +145,9 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;
     double frame_start = seam_now();
     ShownByClock shown = shown_now(f, l);
-    bool quiet = quiet_allowed && key_event.keyboard.unichar == 0;
+    // A last event with no character, or an Enter already judged, does nothing frame after frame.
+    int last = key_event.keyboard.unichar;
+    bool quiet = quiet_allowed && (last == 0 || last == 13);
     bool present = quiet ? clip_to_changes(shown, f) : true;
     if (quiet && !present) al_set_clipping_rectangle(0, 0, 1, 1);  // see clip_to_changes
     quiet_allowed = false;
@@ -197,7 +199,7 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     }
     if (f.turn_clock != clock_before) seam_rest(0.001);  // the tick came after this frame's drawing: the next one shows it
     else rest_after_frame(f, l, frame_start);
-    quiet_allowed = l.frame_pause <= 0.001 && l.character == 0;
+    quiet_allowed = l.frame_pause <= 0.001 && (l.character == 0 || l.character == 13);
     if (l.character > 13 || l.character == 8) drain_queue();
     return true;
 }

@@ -80,7 +80,7 @@ TEST(Ending, BandThenPayoutOneUnitEvery10msThenTheResultUntilN) {
             EXPECT_EQ(frames[i].phase, phase_final);
             int before = i == band ? std::max(c.bank, 0) : frames[i - 1].bank;
             if (frames[i].bank < before) {
-                EXPECT_LE(before - frames[i].bank, 3) << "frame " << i;  // a frame every 20 ms or so
+                EXPECT_LE(before - frames[i].bank, 4) << "frame " << i;  // a frame every 33 ms or so
                 EXPECT_EQ(paying_frames, (int)(i - band)) << "the payout runs in the first frames, without a gap";
                 paid += before - frames[i].bank;
                 paying_frames++;

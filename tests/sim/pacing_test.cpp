@@ -96,7 +96,7 @@ TEST(Pacing, PayoutKeepsItsLengthWhenEachFrameIsSlow) {
 
     // a unit every 0.01 s from the first frame after the band: 3 s for 300
     ASSERT_GT(payout_end, 0);
-    EXPECT_NEAR(payout_end - payout_start, 299 * 0.01, 0.04);
+    EXPECT_NEAR(payout_end - payout_start, 299 * 0.01, 0.07);  // seen at the next frame: 33 ms + 30 ms
     EXPECT_EQ(player_scores[1], 1200);
     EXPECT_EQ(bank, 0);
 }
