@@ -108,6 +108,9 @@ void show_final_result(int entry_mode) {
     if (final_won) play_sound(sound_final_won, 1.0f, 1.0f);
     draw_closing_band();
     game_phase = phase_final;  // the scene keeps its final look during the ending
+    // Letters typed as the final ran out (a t, an n) do not answer a question not yet on screen;
+    // an Escape pressed meanwhile still ends the program at the first frame.
+    seam_poll_keyboard(&keyboard_state);
 
     int& score = player_scores[current_player];
     int sprite_count = saturating_add(score, bank) / 120;

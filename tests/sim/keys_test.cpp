@@ -141,3 +141,21 @@ TEST(Keys, AWordTypedWhileTheFinalCollectsAColumnIsKeptForTheNextEntry) {
         game_phase = phase_rounds;
     }
 }
+
+TEST(Keys, ALetterTypedAsTheFinalEndsDoesNotAnswerTheQuestionAfterIt) {
+    make_sandbox({loop_words, 13});
+    sim_start();
+    sim_set_deadline(600);
+    keyboard_state = ALLEGRO_KEYBOARD_STATE();
+    boot_game();
+    game_phase = phase_final_timeout;
+    current_player = 0;
+    player_scores[0] = 300;
+    bank = 200;
+    sim_key(0.5, ALLEGRO_KEY_T, 't', 0.05);  // the finalist was still typing "kotek"
+    sim_key(5.0, ALLEGRO_KEY_N, 'n', 0.05);  // the answer, once "Nowa gra  T / N" is on screen
+    show_final_result(mode_final_timeout);
+    EXPECT_EQ(game_phase, phase_quit);
+    EXPECT_GE(sim_clock(), 5.0);
+    game_phase = phase_rounds;
+}
