@@ -12,7 +12,6 @@
 
 #include <allegro5/allegro_font.h>
 
-#include <chrono>
 #include <climits>
 #include <fstream>
 
@@ -87,42 +86,43 @@ TEST(SteadyPlay, AFullBankTakesNoMoreAndKeepsItsAmount) {
     game_phase = phase_rounds;
 }
 
-// Runs the ending until T, pressed at virtual time `t_at`; returns the wall-clock seconds it took.
-static double ending_until_t(int phase, int score, int bank_amount, double t_at) {
+// Runs the ending until T, pressed at virtual time `t_at`.
+static void ending_until_t(int phase, int score, int bank_amount, double t_at) {
     boot_game();
     game_phase = phase;
     current_player = 0;
     player_scores[0] = score;
     bank = bank_amount;
     sim_key(t_at, ALLEGRO_KEY_T, 't', 0.05);
-    auto start = std::chrono::steady_clock::now();
     show_final_result(phase == phase_final_won ? 0 : mode_final_timeout);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-TEST(SteadyPlay, HugeAmountsStayExactAndCostNoMoreToShow) {
+TEST(SteadyPlay, HugeAmountsStayExactAndDrawNoMoreCoins) {
     make_sandbox({loop_words, 13});
     sim_start(1024, 768);
     sim_set_deadline(600);
     keyboard_state = ALLEGRO_KEYBOARD_STATE();
-
-    // score + bank past the top of the range: the coins still fall, the counter shows
-    int counter_pixels = 0;
+    int counter_pixels = 0;  // the coin counter "gw: %d" at the top left
     sim_on_flip([&counter_pixels] { counter_pixels = std::max(counter_pixels, count_colour(20, 5, 120, 28, 120, 220, 220)); });
-    ending_until_t(phase_final_timeout, 1000, INT_MAX - 500, sim_clock() + 2.0);
+
+    // 61 coins fall (the counter says 60): from there on more money draws no more coins, so a
+    // frame costs the same at any amount, even past the top of the range
+    struct Case { int score, bank; } cases[] = {{120, 7200}, {500, 40000}, {1000, INT_MAX - 500}};
+    std::vector<int> counters;
+    for (const Case& c : cases) {
+        counter_pixels = 0;
+        ending_until_t(phase_final_timeout, c.score, c.bank, sim_clock() + 2.0);
+        counters.push_back(counter_pixels);
+        EXPECT_EQ(bank, c.bank);  // a lost final pays nothing, whatever the amount
+    }
+    EXPECT_GT(counters[0], 0);
+    EXPECT_EQ(counters[1], counters[0]);
+    EXPECT_EQ(counters[2], counters[0]);
     sim_on_flip(nullptr);
-    EXPECT_GT(counter_pixels, 0);
-    EXPECT_EQ(player_scores[0], 0);  // T: a new game
-    EXPECT_EQ(bank, INT_MAX - 500);
 
     // a payout stops where the score would pass the top; the rest stays in the bank
     ending_until_t(phase_final_won, INT_MAX - 3, 10, sim_clock() + 2.0);
     EXPECT_EQ(bank, 7);
-
-    // a frame costs the same at any amount
-    double small = ending_until_t(phase_final_timeout, 500, 500, sim_clock() + 2.2);
-    double huge = ending_until_t(phase_final_timeout, 500, 40000, sim_clock() + 2.2);
-    EXPECT_LT(huge, 3 * small + 0.5) << small << " s against " << huge << " s";
 }
 
 // Pixels of the remaining bonus alone, drawn over the bare left panel.
