@@ -84,7 +84,10 @@ void init_display_and_media(int mode) {
         std::string path = "media/samp/s" + std::to_string(k) + ".ogg";
         if (!sound_on) break;
         samples[k] = al_load_sample(path.c_str());
-        if (!samples[k]) give_up(("cannot load the sound " + path).c_str());
+        // A sound is not worth stopping the game for: it is skipped, and said once, at start-up.
+        if (!samples[k] && mode == mode_word)
+            std::fprintf(stderr, "odslona: cannot load the sound %s (missing or not Ogg Vorbis); playing on without it\n",
+                         path.c_str());
     }
 
     if (mode == mode_word)

@@ -51,3 +51,5 @@ ALLEGRO_FONT* font_bold_20 = nullptr;
 ALLEGRO_FONT* font_regular_40 = nullptr;
 ALLEGRO_SAMPLE* samples[sound_count] = {};
 bool sound_on = false;
+
+volatile std::sig_atomic_t quit_requested = 0;

@@ -7,6 +7,7 @@
 #include <allegro5/allegro_audio.h>
 #include <allegro5/allegro_font.h>
 
+#include <csignal>
 #include <string>
 
 // ---- Game phases (values are stored as plain integers; 4 and 6 are never used) ----
@@ -128,3 +129,8 @@ extern ALLEGRO_FONT* font_bold_20;
 extern ALLEGRO_FONT* font_regular_40;
 extern ALLEGRO_SAMPLE* samples[sound_count];
 extern bool sound_on;                  // false on a machine without a sound device: play silently
+
+// ---- Ending from outside (core/seam): the window's close button, SIGTERM, SIGINT, SIGHUP ----
+// Set once, never cleared in a run: from then on every keyboard poll shows Escape held, so each
+// loop ends as Escape ends it and the normal shut-down saves the bank.
+extern volatile std::sig_atomic_t quit_requested;

@@ -37,3 +37,8 @@ void shut_down() {
     release_display_and_media();
     std::remove("pic.png");
 }
+
+void save_on_lost_display() {
+    save_bank();
+    std::remove("pic.png");
+}

@@ -37,6 +37,8 @@ TEST(Keys, ATapBetweenTwoPollsOfASlowFrameIsSeen) {
         keyboard_state = ALLEGRO_KEYBOARD_STATE();
         if (c.screen == between_turns) {
             ASSERT_TRUE(start_up());
+            game_phase = phase_rounds;
+            round_number = misses_in_row = 0;
             double start = sim_clock();
             slow_frames_with_tap(c.key);
             bool running = true;
