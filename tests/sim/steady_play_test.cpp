@@ -23,6 +23,8 @@ TEST(SteadyPlay, NoTurnStartsWhileTheBoardOfARoundWithoutAnAnswerEmpties) {
     sim_set_deadline(600);
     ASSERT_TRUE(start_up());
     TurnContext& t = turn_context;
+    game_phase = phase_rounds;
+    keyboard_state = ALLEGRO_KEYBOARD_STATE();
     lay_board("lampakotekdomekrowermlekolampakotek");
     round_number = 3;
     t.round_running = 1;
@@ -183,6 +185,8 @@ TEST(SteadyPlay, TheRoundsBuildUpHasACleanSceneUnderItAndDimmedButtons) {
     sim_set_deadline(600);
     ASSERT_TRUE(start_up());
     keyboard_state = ALLEGRO_KEYBOARD_STATE();
+    game_phase = phase_rounds;
+    round_number = misses_in_row = 0;
     // round 1 from the opening screen, then round 2 after a round whose password was wrong
     for (int round = 1; round <= 2; round++) {
         SCOPED_TRACE(round);
