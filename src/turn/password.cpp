@@ -8,6 +8,7 @@
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/turn_local.h"
+#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 
@@ -81,7 +82,9 @@ void bonus_count(TurnFields& f) {
         draw_scene(f.entry_mode, f.turn_clock);
         draw_board();
         draw_round_clock(f.round_clock);
+        grey_out_all_buttons();  // the count reads no mouse
         ALLEGRO_COLOR green = al_map_rgb(20, 200, 80), dark = al_map_rgb(22, 22, 22);
+        al_draw_bitmap_region(background, 160, 243, 60, 26, 160, 243, 0);  // one value: the clock's bonus goes
         draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus - 1 - k));
         al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
         al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());

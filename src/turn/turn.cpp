@@ -25,6 +25,7 @@ static void start_turn(TurnFields& f, TurnLocal& l) {
     f.cursor = no_cursor;
     l.new_words = std::fopen(new_words_file().c_str(), "a");
     l.second_reference = seam_now();
+    l.entry_opened = seam_now();
     if (game_phase == phase_final) play_sound(sound_clock_loop, 0.6f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
     for (int i = 0; i < 35; i++)
         if (board_letters[i] == tile_empty) l.empty_at_start++;
@@ -69,7 +70,10 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     grey_out_buttons();
 
     seam_poll_keyboard(&keyboard_state);
-    seam_next_key_event(&key_event);  // an empty queue leaves the last event to act on again
+    // While a word is uncovered and collected the keys wait in the queue and go to the next entry.
+    bool entry_closed = f.entry_mode == mode_accepted || f.entry_mode == mode_final_uncover ||
+                        f.entry_mode == mode_final_collect;
+    if (!entry_closed) seam_next_key_event(&key_event);  // an empty queue leaves the last event to act on again
     handle_character(f, l);
     draw_entry(f, l);
 

@@ -21,6 +21,7 @@ long flips_ = 0, order_ = 0;
 std::vector<Happening> script_;
 size_t next_ = 0;
 ALLEGRO_KEYBOARD_STATE keys_ = {};
+ALLEGRO_KEYBOARD_STATE latched_ = {};  // keys that went down since the last poll, as the game's seam latches them
 ALLEGRO_MOUSE_STATE mouse_ = {};
 std::deque<ALLEGRO_EVENT> queue_;
 bool queue_open_ = false;
@@ -38,6 +39,7 @@ void add(Happening h) {
 
 void set_key(int k, bool down) {
     unsigned bit = 1u << (k % 32);
+    if (down) latched_.__key_down__internal__[k / 32] |= bit;
     if (down) keys_.__key_down__internal__[k / 32] |= bit;
     else keys_.__key_down__internal__[k / 32] &= ~bit;
 }
@@ -70,7 +72,7 @@ void sim_start(int w, int h) {
     now_ = 0; flips_ = 0; order_ = 0; next_ = 0;
     deadline_ = 4 * 3600;
     script_.clear(); queue_.clear(); queue_open_ = false;
-    keys_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
+    keys_ = latched_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
     screen_w_ = w; screen_h_ = h;
     screen_ = nullptr;
     on_flip_ = nullptr;
@@ -125,10 +127,14 @@ void seam_flip() {
     advance_to(now_ + 0.0001);
 }
 
-// A poll sees everything scripted up to the present moment.
+// A poll sees everything scripted up to the present moment, and every key that went down
+// since the previous poll, however briefly.
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
     advance_to(now_);
     *state = keys_;
+    for (int i = 0; i < (int)(sizeof keys_.__key_down__internal__ / sizeof keys_.__key_down__internal__[0]); i++)
+        state->__key_down__internal__[i] |= latched_.__key_down__internal__[i];
+    latched_ = ALLEGRO_KEYBOARD_STATE();
     // A close request or a signal shows as Escape held, as in the game.
     if (quit_requested) state->__key_down__internal__[ALLEGRO_KEY_ESCAPE / 32] |= 1u << (ALLEGRO_KEY_ESCAPE % 32);
 }
