@@ -128,3 +128,7 @@ extern ALLEGRO_FONT* font_bold_20;
 extern ALLEGRO_FONT* font_regular_40;
 extern ALLEGRO_SAMPLE* samples[sound_count];
 extern bool sound_on;                  // false on a machine without a sound device: play silently
+
+// Puts every variable above back to its start value, as at process start: the tests start each
+// case from it. Media that are loaded are released first; the screen belongs to the seam.
+void reset_game_state();
