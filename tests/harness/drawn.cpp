@@ -121,7 +121,7 @@ void drawn_flip(long flip) {
 int count_texts(const std::vector<Drawn>& list, const TextQuery& q) {
     int n = 0;
     for (const Drawn& d : list) {
-        if (!d.is_text || !d.on_screen || d.text != q.text) continue;
+        if (!d.is_text || (q.screen_only && !d.on_screen) || d.text != q.text) continue;
         if (q.x >= 0 && std::fabs(d.x - q.x) > q.slack) continue;
         if (q.y >= 0 && std::fabs(d.y - q.y) > q.slack) continue;
         if (q.r >= 0 && (std::abs(d.r - q.r) > q.colour_slack || std::abs(d.g - q.g) > q.colour_slack ||
@@ -136,6 +136,17 @@ bool shown(const std::vector<Drawn>& list, const std::string& text, float x, flo
     TextQuery q;
     q.text = text; q.x = x; q.y = y; q.r = r; q.g = g; q.b = b;
     return count_texts(list, q) > 0;
+}
+
+int count_bitmaps(const std::vector<Drawn>& list, const ALLEGRO_BITMAP* source, float sx, float sy, float x, float y) {
+    int n = 0;
+    for (const Drawn& d : list) {
+        if (d.is_text || !d.on_screen || d.source != source) continue;
+        if ((sx >= 0 && std::fabs(d.sx - sx) > 0.5f) || (sy >= 0 && std::fabs(d.sy - sy) > 0.5f)) continue;
+        if ((x >= 0 && std::fabs(d.x - x) > 0.5f) || (y >= 0 && std::fabs(d.y - y) > 0.5f)) continue;
+        n++;
+    }
+    return n;
 }
 
 std::vector<std::string> texts_in(const std::vector<Drawn>& list) {

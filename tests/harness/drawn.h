@@ -35,10 +35,14 @@ struct TextQuery {
     int r = -1, g = -1, b = -1;  // -1: any colour
     float slack = 3;          // pixels
     int colour_slack = 0;
+    bool screen_only = true;  // false: also texts drawn into a buffer that is shown later
 };
 int count_texts(const std::vector<Drawn>& list, const TextQuery& q);
 bool shown(const std::vector<Drawn>& list, const std::string& text, float x = -1, float y = -1, int r = -1,
            int g = -1, int b = -1);
+// Bitmaps drawn on the screen from this sheet's region (sx, sy) to (x, y); -1: any.
+int count_bitmaps(const std::vector<Drawn>& list, const ALLEGRO_BITMAP* source, float sx, float sy, float x = -1,
+                  float y = -1);
 std::vector<std::string> texts_in(const std::vector<Drawn>& list);   // for failure messages
 std::string describe(const std::vector<Drawn>& list);                // texts with place and colour
 
