@@ -6,7 +6,8 @@ int current_player = 0;
 int player_scores[3] = {0, 0, 0};
 int round_number = 0;
 int round_results[13] = {};
-std::string labels[6] = {"gr.A", "gr.B", "gr.C", "INFO", "OPIS GRY", "WYJSCIE"};
+static const char* const label_texts[6] = {"gr.A", "gr.B", "gr.C", "INFO", "OPIS GRY", "WYJSCIE"};
+std::string labels[6] = {label_texts[0], label_texts[1], label_texts[2], label_texts[3], label_texts[4], label_texts[5]};
 int turn_time_limit = 122;
 TurnContext turn_context;
 
@@ -68,7 +69,6 @@ void reset_game_state() {
     for (int& s : player_scores) s = 0;
     round_number = 0;
     for (int& r : round_results) r = 0;
-    const char* label_texts[6] = {"gr.A", "gr.B", "gr.C", "INFO", "OPIS GRY", "WYJSCIE"};
     for (int i = 0; i < 6; i++) labels[i] = label_texts[i];
     turn_time_limit = 122;
     turn_context = TurnContext();

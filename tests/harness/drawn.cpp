@@ -4,9 +4,10 @@
 #include "harness/sim.h"
 
 #include <cmath>
-#include <set>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
-#include <tuple>
+#include <unordered_set>
 
 extern "C" {
 void __real_al_draw_text(const ALLEGRO_FONT* font, ALLEGRO_COLOR color, float x, float y, int flags, const char* text);
@@ -21,8 +22,7 @@ void __real_al_draw_tinted_scaled_bitmap(ALLEGRO_BITMAP* bitmap, ALLEGRO_COLOR t
 
 namespace {
 std::vector<Drawn> frame_, last_frame_, ever_;
-using Key = std::tuple<bool, std::string, const void*, int, int, int, int, int, int, int, int, int, int, int, bool>;
-std::set<Key> seen_;
+std::unordered_set<uint64_t> seen_;  // fingerprints of the distinct calls in ever_
 long flip_ = 0;
 bool pixels_ = true;
 
@@ -38,14 +38,28 @@ bool draw_it(bool screen) {
     return pixels_ || !screen || !sim_screen() || al_get_bitmap_width(sim_screen()) > 1;
 }
 
+// FNV-1a over what tells two calls apart; a whole game draws a few thousand distinct ones.
+uint64_t fingerprint(const Drawn& d) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, size_t n) {
+        const unsigned char* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    const void* what = d.is_text ? (const void*)d.font : (const void*)d.source;
+    float place[8] = {d.sx, d.sy, d.sw, d.sh, d.x, d.y, d.w, d.h};
+    int rest[7] = {d.is_text, d.flags, d.r, d.g, d.b, d.a, d.on_screen};
+    mix(&what, sizeof what);
+    mix(place, sizeof place);
+    mix(rest, sizeof rest);
+    mix(d.text.data(), d.text.size());
+    return h;
+}
+
 void record(Drawn d) {
     d.on_screen = to_screen();
     d.flip = flip_;
     frame_.push_back(d);
-    Key k{d.is_text, d.text, d.is_text ? (const void*)d.font : (const void*)d.source, (int)std::lround(d.sx),
-          (int)std::lround(d.sy), (int)std::lround(d.x), (int)std::lround(d.y), (int)std::lround(d.w),
-          (int)std::lround(d.h), d.flags, d.r, d.g, d.b, d.a, d.on_screen};
-    if (seen_.insert(k).second) ever_.push_back(d);
+    if (seen_.insert(fingerprint(d)).second) ever_.push_back(d);
 }
 
 Drawn bitmap_call(ALLEGRO_BITMAP* source, float sx, float sy, float sw, float sh, float dx, float dy, float dw,

@@ -46,8 +46,8 @@ int count_bitmaps(const std::vector<Drawn>& list, const ALLEGRO_BITMAP* source, 
 std::vector<std::string> texts_in(const std::vector<Drawn>& list);   // for failure messages
 std::string describe(const std::vector<Drawn>& list);                // texts with place and colour
 
-// When true (the default), the drawing also reaches the pixels; a test that reads no pixels
-// may skip it on a 1 x 1 screen to save time. Drawing into bitmaps other than the screen always happens.
+// Each test starts with false: on a 1 x 1 screen, which nobody reads, the calls are recorded but
+// not drawn. A bigger screen, and every bitmap other than the screen, always gets its pixels.
 void draw_pixels_on_screen(bool on);
 
 // Called by the simulated flip.

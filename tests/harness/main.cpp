@@ -37,7 +37,7 @@ class FreshStart : public ::testing::EmptyTestEventListener {
         sim_start();
         std::srand(1);
         forget_drawn();
-        draw_pixels_on_screen(true);
+        draw_pixels_on_screen(false);  // a 1 x 1 screen is never read
     }
     void OnTestEnd(const ::testing::TestInfo&) override { remove_sandboxes(); }
 };
