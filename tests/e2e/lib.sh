@@ -12,11 +12,19 @@ WATCHDOG_PID=""
 
 # Whatever ends the script (a pass, a failure, a signal, its own time limit) ends the game and
 # the X server and removes the work folder, unless ODSLONA_KEEP asks to keep it.
+stop() {  # ends a child of this script and waits (5 s at most) until it is gone
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null || true
-  [ -z "${ODSLONA_KEEP:-}" ] && rm -rf "$WORK" || true
+  set +e
+  stop "$GAME_PID"
+  stop "$WATCHDOG_PID"
+  stop "$XVFB_PID"
+  [ -n "${ODSLONA_KEEP:-}" ] || rm -rf "$WORK" || { sleep 1; rm -rf "$WORK"; }
 }
 trap cleanup EXIT
 trap 'exit 129' HUP
@@ -53,6 +61,9 @@ mkdir -p "$WORK/game/media" "$WORK/home" "$WORK/data" "$SHOTS"
 printf 'pcm.!default { type null }\n' > "$WORK/home/.asoundrc"
 printf '[general]\ndrivers = null\n' > "$WORK/home/.alsoftrc"
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/data"
+# Sound libraries keep their sockets and cookies here rather than in a pulse-* folder of /tmp.
+mkdir -m 700 "$WORK/run"
+export XDG_RUNTIME_DIR="$WORK/run"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

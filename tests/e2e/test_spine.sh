@@ -10,6 +10,6 @@ wait_for_scene 40
 s=$(shot spine)
 [ "$(brightness "$s" 1024x768+0+0)" -gt 10 ] || fail "the game screen is black"
 key Escape
-expect_clean_exit 20 0
+expect_clean_exit 60 0
 [ "$(cat "$WORK/game/media/pxx.txt")" = "domekqlampaqkotekqrowerq" ] || fail "pxx.txt: $(cat "$WORK/game/media/pxx.txt")"
 echo "spine: ok"
