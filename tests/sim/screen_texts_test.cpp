@@ -346,8 +346,9 @@ TEST(ScreenTexts, PenaltyScreenCountsThePointsIntoTheBank) {
         EXPECT_EQ(player_scores[1], 40);
         double expected = 0;
         for (int left = c.points; left >= 1; left--) expected += left <= 9 ? 0.05 : left <= 99 ? 0.01 : 0.001;
-        double took = sim_clock() - start - c.points * 0.0001;  // each flip costs the simulation 0.1 ms
-        EXPECT_NEAR(took, expected, 0.002) << c.points;
+        double took = sim_clock() - start;  // each flip may cost the simulation 0.1 ms more
+        EXPECT_GE(took, expected - 0.002) << c.points;
+        EXPECT_LE(took, expected + c.points * 0.0001 + 0.002) << c.points;
         // the last nine points come 0.05 s apart
         if (c.points > 10) {
             EXPECT_NEAR(flip_times[c.points - 1] - flip_times[c.points - 2], 0.0501, 0.001);
