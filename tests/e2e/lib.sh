@@ -143,7 +143,8 @@ key() {
   done
 }
 hold_key() { xdotool keydown --window "$WINDOW" "$1"; sleep "$2"; xdotool keyup --window "$WINDOW" "$1"; }
-type_text() { xdotool type --window "$WINDOW" --delay 350 "$1"; }
+# Characters come through the turn's event queue, so they need no long gaps.
+type_text() { xdotool type --window "$WINDOW" --delay 150 "$1"; }
 shot() { /usr/bin/import -window root "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }
 
 # Colour of one pixel of a screenshot, as "r,g,b".
