@@ -126,8 +126,9 @@ const std::vector<Drawn>& last_frame_drawn() { return last_frame_; }
 const std::vector<Drawn>& ever_drawn() { return ever_; }
 void draw_pixels_on_screen(bool on) { pixels_ = on; }
 
+// A flip with nothing drawn since the last one shows that frame again (the back buffer is kept).
 void drawn_flip(long flip) {
-    last_frame_.swap(frame_);
+    if (!frame_.empty()) last_frame_.swap(frame_);
     frame_.clear();
     flip_ = flip;
 }

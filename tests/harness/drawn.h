@@ -25,7 +25,7 @@ struct Drawn {
 
 void forget_drawn();                          // forget everything recorded so far
 const std::vector<Drawn>& frame_drawn();      // the frame being drawn now (since the last flip)
-const std::vector<Drawn>& last_frame_drawn(); // the last frame flipped
+const std::vector<Drawn>& last_frame_drawn(); // the last frame flipped that drew anything
 const std::vector<Drawn>& ever_drawn();       // one entry per distinct call since forget_drawn, first time seen
 
 // Texts drawn on the screen, in a list: exactly this text, about at (x, y) (anchor as drawn), in this colour.

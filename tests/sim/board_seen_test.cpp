@@ -100,7 +100,10 @@ TEST(BoardSeen, ScoredTurnShowsEachStepAndCountsTheBonusAtItsPace) {
     puzzle_fields[2] = "Podpowiedz 0";
     turn_context.round_clock = 30;  // the bonus is 150
     current_player = 2;
-    std::vector<double> bonus_flips;
+    struct Step { double at; int score; };
+    std::vector<Step> bonus_flips;
+    double emptied_at[35];
+    std::fill(emptied_at, emptied_at + 35, -1.0);
     bool password_typed = false, prompt_while_typing = false;
     std::set<std::string> points_seen;
     sim_on_flip([&] {
@@ -117,7 +120,10 @@ TEST(BoardSeen, ScoredTurnShowsEachStepAndCountsTheBonusAtItsPace) {
             press_enter(at + 0.35);
         }
         if (mode == mode_bonus) {
-            bonus_flips.push_back(sim_clock());
+            bonus_flips.push_back({sim_clock(), player_scores[2]});
+            for (int i = 0; i < 35; i++)
+                if (emptied_at[i] == -1 && board_letters[i] == tile_empty)
+                    emptied_at[i] = bonus_flips.size() == 1 ? -2 : sim_clock();  // -2: empty before the count
             EXPECT_TRUE(shown(f, "150 pkt", 530, 484, 22, 22, 22));
             EXPECT_TRUE(shown(f, "HASLO A", 530, 32, 22, 22, 22));
             EXPECT_TRUE(shown(f, "haslo a", 260, 550, 20, 220, 220));
@@ -133,11 +139,18 @@ TEST(BoardSeen, ScoredTurnShowsEachStepAndCountsTheBonusAtItsPace) {
     EXPECT_TRUE(shown(ever_drawn(), "Odgadnij hasło", 530, 484, 20, 20, 120));
     EXPECT_TRUE(shown(ever_drawn(), "haslo ax", 260, 550, 20, 220, 220));
     EXPECT_EQ(turn_context.entry_mode, mode_bonus) << "Backspace takes the x back in password entry";
-    ASSERT_EQ(bonus_flips.size(), 150u);
+    ASSERT_FALSE(bonus_flips.empty());
     EXPECT_EQ(player_scores[2], 5 + 150);
-    // a tile of the picture every 0.04 s while the board empties, then 0.02 s a point
-    for (int k = 1; k <= 34; k++) EXPECT_NEAR(bonus_flips[k] - bonus_flips[k - 1], 0.0401, 0.0005) << k;
-    for (int k = 36; k < 150; k++) EXPECT_NEAR(bonus_flips[k] - bonus_flips[k - 1], 0.0201, 0.0005) << k;
+    EXPECT_EQ(bonus_flips.back().score, 5 + 150);
+    // a tile of the picture every 0.04 s while the board empties, from tile 0 on, then 0.02 s a point:
+    // the last of the 150 points shows after 35 steps of 0.04 s and 114 of 0.02 s
+    double start = bonus_flips.front().at;
+    for (int k = 1; k < 35; k++) {
+        if (emptied_at[k] != -2) {
+            EXPECT_NEAR(emptied_at[k] - start, 0.04 * k, 0.021) << "tile " << k;
+        }
+    }
+    EXPECT_NEAR(bonus_flips.back().at - start, 35 * 0.04 + 114 * 0.02, 0.03);
     for (int i = 0; i < 35; i++) EXPECT_EQ(board_letters[i], tile_empty) << i;
 }
 

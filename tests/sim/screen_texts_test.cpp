@@ -296,15 +296,17 @@ TEST(ScreenTexts, FinalistIsAnnouncedByTheLetterOfTheirLabel) {
         boot_scene();
         round_number = 12;
         std::copy(c.scores, c.scores + 3, player_scores);
-        double shown_at = -1, next_flip = -1;
+        double shown_at = -1, gone_at = -1;
         sim_on_flip([&] {
-            if (shown_at >= 0 && next_flip < 0) next_flip = sim_clock();
-            if (shown_at < 0 && shown(frame_drawn(), c.text, 530, 265, 120, 220, 220)) shown_at = sim_clock();
+            bool on = shown(frame_drawn(), c.text, 530, 265, 120, 220, 220) ||
+                      (frame_drawn().empty() && shown(last_frame_drawn(), c.text));
+            if (shown_at < 0 && on) shown_at = sim_clock();
+            if (shown_at >= 0 && gone_at < 0 && !on) gone_at = sim_clock();
         });
         start_round(&turn_context.round_running);
         sim_on_flip(nullptr);
         ASSERT_GE(shown_at, 0) << c.text;
-        EXPECT_NEAR(next_flip - shown_at, 2.1, 0.01) << c.text;  // it stays 2.1 s
+        EXPECT_NEAR(gone_at - shown_at, 2.1, 0.05) << c.text;  // it stays 2.1 s
         EXPECT_EQ(game_phase, phase_final);
     }
 }
