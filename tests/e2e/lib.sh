@@ -142,7 +142,8 @@ key() {
     xdotool keydown --window "$WINDOW" "$k"; sleep 0.25; xdotool keyup --window "$WINDOW" "$k"; sleep 0.1
   done
 }
-hold_key() { xdotool keydown --window "$WINDOW" "$1"; sleep "$2"; xdotool keyup --window "$WINDOW" "$1"; }
+# The window may be gone before the key is let go (Escape, N): that release is not an error.
+hold_key() { xdotool keydown --window "$WINDOW" "$1"; sleep "$2"; xdotool keyup --window "$WINDOW" "$1" 2>/dev/null || true; }
 # Characters come through the turn's event queue, so they need no long gaps.
 type_text() { xdotool type --window "$WINDOW" --delay 150 "$1"; }
 shot() { /usr/bin/import -window root "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }

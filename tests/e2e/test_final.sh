@@ -54,6 +54,6 @@ done
 wait_for_colour 600 40x22+176+216 200 20 80 no_payout || fail "the bank was not paid out"
 s=$(shot result)
 [ "$(share_near "$s" 400x30+330+275 60 160 160)" -gt 5 ] || fail "no question for a new game"
-key n
+hold_key n 1
 expect_clean_exit 60 0
 echo "final: ok"
