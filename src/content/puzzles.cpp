@@ -1,6 +1,7 @@
 // Counting, choosing and loading puzzles.
 #include "content/puzzles.h"
 
+#include "core/paths.h"
 #include "core/state.h"
 
 #include <allegro5/allegro.h>
@@ -10,7 +11,7 @@
 #include <string>
 
 void count_puzzles() {
-    std::ifstream file("media/data.txt", std::ios::binary);
+    std::ifstream file(media_file("data.txt"), std::ios::binary);
     std::string line;
     // A final newline counts as the start of one more, empty, puzzle.
     while (file && !file.eof()) {
@@ -40,14 +41,38 @@ static ALLEGRO_BITMAP* plain_picture() {
     return plain;
 }
 
+// The picture is drawn at 560 x 400; one larger than that is scaled down to it once, here, so
+// that no picture costs more memory, drawing or saving at the display switch than a shipped one.
+static ALLEGRO_BITMAP* load_picture(const std::string& path) {
+    int flags = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP* raw = al_load_bitmap(path.c_str());
+    al_set_new_bitmap_flags(flags);
+    if (!raw) return nullptr;
+    int w = al_get_bitmap_width(raw), h = al_get_bitmap_height(raw);
+    if (w <= 560 && h <= 400) {
+        al_convert_bitmap(raw);  // to the display's kind of bitmap, like any other picture
+        return raw;
+    }
+    ALLEGRO_BITMAP* fitted = al_create_bitmap(560, 400);
+    if (fitted) {
+        ALLEGRO_BITMAP* target = al_get_target_bitmap();
+        al_set_target_bitmap(fitted);
+        al_draw_scaled_bitmap(raw, 0, 0, w, h, 0, 0, 560, 400, 0);
+        al_set_target_bitmap(target);
+    }
+    al_destroy_bitmap(raw);
+    return fitted;
+}
+
 void load_puzzle(int n) {
-    std::string path = "media/obrazki/" + std::to_string(n) + ".jpg";
-    ALLEGRO_BITMAP* loaded = al_load_bitmap(path.c_str());
+    std::string path = media_file("obrazki/" + std::to_string(n) + ".jpg");
+    ALLEGRO_BITMAP* loaded = load_picture(path);
     if (!loaded) loaded = plain_picture();
     if (picture) al_destroy_bitmap(picture);
     picture = loaded;
 
-    std::ifstream file("media/data.txt", std::ios::binary);
+    std::ifstream file(media_file("data.txt"), std::ios::binary);
     std::string rest;
     for (int i = 0; i < puzzle_count && file; i++) {
         if (i != n) {
@@ -59,4 +84,11 @@ void load_puzzle(int n) {
         std::getline(file, rest);
         break;
     }
+}
+
+bool is_right_password(const std::string& text) {
+    // A catalogue line with empty answers must not make a bare Enter win.
+    for (int k = 4; k <= 5; k++)
+        if (!puzzle_fields[k].empty() && text == puzzle_fields[k]) return true;
+    return false;
 }

@@ -3,10 +3,14 @@
 
 #include "content/bank.h"
 #include "content/puzzles.h"
+#include "core/paths.h"
 #include "core/state.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 void load_content() {
     load_bank();
@@ -15,9 +19,9 @@ void load_content() {
 }
 
 // The whole file as bytes; ok is false when it cannot be opened or read to its end.
-static std::string read_file(const char* path, bool& ok) {
+static std::string read_file(const std::string& path, bool& ok) {
     std::string text;
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = std::fopen(path.c_str(), "rb");
     ok = file != nullptr;
     if (!file) return text;
     char chunk[4096];
@@ -42,19 +46,36 @@ bool is_board_word(const std::string& word) {
     return true;
 }
 
+// The plain copy is written beside pxx.txt and renamed into place: a link standing there
+// is replaced, never followed, and a half-written copy never stands under the real name.
+static void write_plain_copy(const std::string& text) {
+    std::string target = plain_words_file();
+    std::string temporary_path = target + ".tmp";
+    const char* temporary = temporary_path.c_str();
+    std::remove(temporary);  // a stale copy of a crashed start, or a link put in its place
+    int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return;
+    bool ok = true;
+    for (size_t at = 0; ok && at < text.size();) {
+        ssize_t n = write(fd, text.data() + at, text.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) at += (size_t)n;
+    }
+    ok = close(fd) == 0 && ok;
+    if (!ok || std::rename(temporary, target.c_str()) != 0) std::remove(temporary);
+}
+
 void load_words() {
     bool ok;
-    std::string line = read_file("media/bazaH.txt", ok);
+    std::string line = read_file(media_file("bazaH.txt"), ok);
     line = line.substr(0, line.find('\n'));
     for (char& c : line) c = (char)((unsigned char)c - word_file_offset);
 
-    {
-        std::ofstream copy("media/pxx.txt", std::ios::binary | std::ios::trunc);
-        copy << line;
-    }
+    write_plain_copy(line);
     // The words come from the plain copy; when the media folder is read-only the copy cannot
     // be made, and the decoded text in memory serves instead.
-    std::string plain = read_file("media/pxx.txt", ok);
+    std::string plain = read_file(plain_words_file(), ok);
     if (!ok || plain != line) plain = line;
 
     // Each read takes the bytes up to the next "q"; the read that meets the end of the text

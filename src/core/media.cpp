@@ -2,6 +2,7 @@
 // full-screen switch, and released at shut-down.
 #include "core/media.h"
 
+#include "core/paths.h"
 #include "core/seam.h"
 #include "core/state.h"
 
@@ -20,15 +21,17 @@ static void give_up(const char* what) {
     std::exit(1);
 }
 
-static ALLEGRO_BITMAP* must_load_bitmap(const char* path) {
-    ALLEGRO_BITMAP* b = al_load_bitmap(path);
-    if (!b) give_up((std::string("cannot load ") + path + " (missing or not a picture)").c_str());
+static ALLEGRO_BITMAP* must_load_bitmap(const char* name) {
+    std::string path = media_file(name);
+    ALLEGRO_BITMAP* b = al_load_bitmap(path.c_str());
+    if (!b) give_up(("cannot load " + path + " (missing or not a picture)").c_str());
     return b;
 }
 
-static ALLEGRO_FONT* must_load_font(const char* path, int size) {
-    ALLEGRO_FONT* f = al_load_ttf_font(path, size, 0);
-    if (!f) give_up((std::string("cannot load the font ") + path).c_str());
+static ALLEGRO_FONT* must_load_font(const char* name, int size) {
+    std::string path = media_file(name);
+    ALLEGRO_FONT* f = al_load_ttf_font(path.c_str(), size, 0);
+    if (!f) give_up(("cannot load the font " + path).c_str());
     return f;
 }
 
@@ -63,28 +66,31 @@ void init_display_and_media(int mode) {
     al_init_ttf_addon();
     start_audio();
 
-    display = seam_open_screen(mode);
+    display = seam_open_screen(start_full_screen ? 1 : mode);  // --fullscreen opens full screen at once
     if (!seam_has_screen()) give_up("cannot open the game window (is there a display?)");
 
     scene_buffer = al_create_bitmap(1024, 768);
     picture = al_create_bitmap(560, 400);
     spin_sprite = al_create_bitmap(66, 66);
 
-    sprite_sheet = must_load_bitmap("media/elecc.png");
-    figure_sheet = must_load_bitmap("media/M L.png");
-    letter_sheet = must_load_bitmap("media/lit.png");
-    background = must_load_bitmap("media/tlo3.png");
+    sprite_sheet = must_load_bitmap("elecc.png");
+    figure_sheet = must_load_bitmap("M L.png");
+    letter_sheet = must_load_bitmap("lit.png");
+    background = must_load_bitmap("tlo3.png");
     al_convert_mask_to_alpha(sprite_sheet, al_map_rgb(255, 0, 255));
 
-    font_bold_28 = must_load_font("media/arialbd.ttf", 28);
-    font_bold_20 = must_load_font("media/arialbd.ttf", 20);
-    font_regular_40 = must_load_font("media/arial.ttf", 40);
+    font_bold_28 = must_load_font("arialbd.ttf", 28);
+    font_bold_20 = must_load_font("arialbd.ttf", 20);
+    font_regular_40 = must_load_font("arial.ttf", 40);
 
     for (int k = 0; k < sound_count; k++) {
-        std::string path = "media/samp/s" + std::to_string(k) + ".ogg";
+        std::string path = media_file("samp/s" + std::to_string(k) + ".ogg");
         if (!sound_on) break;
         samples[k] = al_load_sample(path.c_str());
-        if (!samples[k]) give_up(("cannot load the sound " + path).c_str());
+        // A sound is not worth stopping the game for: it is skipped, and said once, at start-up.
+        if (!samples[k] && mode == mode_word)
+            std::fprintf(stderr, "odslona: cannot load the sound %s (missing or not Ogg Vorbis); playing on without it\n",
+                         path.c_str());
     }
 
     if (mode == mode_word)
@@ -102,8 +108,9 @@ static void destroy_bitmap(ALLEGRO_BITMAP*& b) {
 }
 
 void release_display_and_media() {
-    std::remove("pic.png");  // a picture that cannot be saved must not bring back an old one
-    al_save_bitmap("pic.png", picture);
+    std::string saved = picture_file();
+    std::remove(saved.c_str());  // a picture that cannot be saved must not bring back an old one
+    al_save_bitmap(saved.c_str(), picture);
     for (int i = 0; i < 50; i++) {
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, 10), 60, 80, 5, 5, 0, 0, 1024, 768, 0);
         seam_flip();

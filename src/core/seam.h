@@ -26,3 +26,9 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode);
 void seam_close_screen();
 bool seam_has_screen();                  // false when seam_open_screen found no way to show the game
 void seam_target_screen();               // make the screen the target bitmap again
+
+// ---- Ending from outside ----
+// The close button, SIGTERM, SIGINT and SIGHUP set quit_requested (core/state.h); keyboard polls
+// then show Escape held. When the connection to the display is lost outright, nothing more can
+// be drawn: save_what_can_be_saved runs and the process ends at once with status 1.
+void seam_on_lost_display(void (*save_what_can_be_saved)());

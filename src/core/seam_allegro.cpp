@@ -2,9 +2,17 @@
 #include "core/seam.h"
 #include "core/state.h"
 
+#include <X11/Xlib.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
 
 static ALLEGRO_EVENT_QUEUE* key_queue = nullptr;
+static ALLEGRO_EVENT_QUEUE* screen_events = nullptr;  // the window's close button
+static void watch_for_quit_requests(ALLEGRO_DISPLAY* d);
 // A full-screen window larger than 1024 x 768 shows the scene scaled to fit and centred.
 static float view_scale = 1.0f, view_x = 0.0f, view_y = 0.0f;
 static bool screen_ok = false;
@@ -13,8 +21,11 @@ double seam_now() { return al_get_time(); }
 void seam_rest(double seconds) { al_rest(seconds); }
 void seam_flip() { al_flip_display(); }
 
+static void show_quit_as_escape(ALLEGRO_KEYBOARD_STATE* state);
+
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
     if (al_is_keyboard_installed()) al_get_keyboard_state(state);
+    show_quit_as_escape(state);
 }
 
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) {
@@ -87,11 +98,13 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode) {
     if (d) {
         al_set_window_title(d, "Odsłona");
         fit_view(d);
+        watch_for_quit_requests(d);
     }
     return d;
 }
 
 void seam_close_screen() {
+    if (screen_events) { al_destroy_event_queue(screen_events); screen_events = nullptr; }
     if (key_queue) { al_destroy_event_queue(key_queue); key_queue = nullptr; }
     if (display) al_destroy_display(display);
     screen_ok = false;
@@ -101,4 +114,49 @@ bool seam_has_screen() { return screen_ok; }
 
 void seam_target_screen() {
     if (display) al_set_target_backbuffer(display);
+}
+
+// ---- Ending from outside: the close button, SIGTERM / SIGINT / SIGHUP, a lost display ----
+
+static void (*save_on_loss)() = nullptr;
+
+void seam_on_lost_display(void (*save_what_can_be_saved)()) { save_on_loss = save_what_can_be_saved; }
+
+static void on_quit_signal(int) { quit_requested = 1; }
+
+// Any X error (our window destroyed under us, most often) ends the game the normal way; left to
+// Xlib it would end the process on the spot, without the bank.
+static int on_x_error(Display*, XErrorEvent*) {
+    quit_requested = 1;
+    return 0;
+}
+
+// The connection itself is gone: nothing can be drawn or released any more, and the library's
+// exit handlers would trip over the dead display. Save the bank, then end at once.
+static int on_lost_connection(Display*) {
+    static std::atomic_flag saving = ATOMIC_FLAG_INIT;
+    if (saving.test_and_set()) for (;;) pause();  // another thread is saving and will end the process
+    if (save_on_loss) save_on_loss();
+    static const char said[] = "odslona: the connection to the display was lost; the bank is saved\n";
+    if (write(2, said, sizeof said - 1) < 0) {}
+    _exit(1);
+}
+
+static void watch_for_quit_requests(ALLEGRO_DISPLAY* d) {
+    struct sigaction action = {};
+    action.sa_handler = on_quit_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;  // a second signal ends the game the hard way
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
+    XSetErrorHandler(on_x_error);
+    XSetIOErrorHandler(on_lost_connection);
+    if (!screen_events) screen_events = al_create_event_queue();
+    al_register_event_source(screen_events, al_get_display_event_source(d));
+}
+
+static void show_quit_as_escape(ALLEGRO_KEYBOARD_STATE* state) {
+    ALLEGRO_EVENT e;
+    while (screen_events && al_get_next_event(screen_events, &e))
+        if (e.type == ALLEGRO_EVENT_DISPLAY_CLOSE) quit_requested = 1;
+    if (quit_requested) state->__key_down__internal__[ALLEGRO_KEY_ESCAPE / 32] |= 1u << (ALLEGRO_KEY_ESCAPE % 32);
 }

@@ -53,6 +53,11 @@ ALLEGRO_FONT* font_regular_40 = nullptr;
 ALLEGRO_SAMPLE* samples[sound_count] = {};
 bool sound_on = false;
 
+volatile std::sig_atomic_t quit_requested = 0;
+
+std::string data_option;
+bool start_full_screen = false;
+
 static void release_bitmap(ALLEGRO_BITMAP*& b) {
     if (b) al_destroy_bitmap(b);
     b = nullptr;
@@ -112,4 +117,8 @@ void reset_game_state() {
     release_font(font_bold_20);
     release_font(font_regular_40);
     display = nullptr;
+
+    quit_requested = 0;
+    data_option.clear();
+    start_full_screen = false;
 }

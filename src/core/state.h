@@ -7,6 +7,7 @@
 #include <allegro5/allegro_audio.h>
 #include <allegro5/allegro_font.h>
 
+#include <csignal>
 #include <string>
 
 // ---- Game phases (values are stored as plain integers; 4 and 6 are never used) ----
@@ -128,6 +129,15 @@ extern ALLEGRO_FONT* font_bold_20;
 extern ALLEGRO_FONT* font_regular_40;
 extern ALLEGRO_SAMPLE* samples[sound_count];
 extern bool sound_on;                  // false on a machine without a sound device: play silently
+
+// ---- Ending from outside (core/seam): the window's close button, SIGTERM, SIGINT, SIGHUP ----
+// Set once, never cleared in a run: from then on every keyboard poll shows Escape held, so each
+// loop ends as Escape ends it and the normal shut-down saves the bank.
+extern volatile std::sig_atomic_t quit_requested;
+
+// ---- Command line (shell/command_line; core/paths reads data_option) ----
+extern std::string data_option;     // --data DIR: the media folder; empty when not given
+extern bool start_full_screen;      // --fullscreen: the first display is already full screen
 
 // Puts every variable above back to its start value, as at process start: the tests start each
 // case from it. Media that are loaded are released first; the screen belongs to the seam.

@@ -3,6 +3,7 @@
 #include "final/result.h"
 
 #include "board/scene.h"
+#include "content/bank.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -142,6 +143,7 @@ void show_final_result(int entry_mode) {
             draw_counter(sprite_count);
             score++;
             bank--;
+            if (bank == 0) save_bank();  // paid out in full: the empty bank is kept at once
         }
         float frame_pause = ((final_won && bank > 0) || (bank == 0 && sprite_count > 0)) ? 0.01f : 0.005f;
         if (!final_won || bank == 0) {
@@ -153,6 +155,7 @@ void show_final_result(int entry_mode) {
         }
 
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_T)) {
+            save_bank();  // T during the payout leaves the rest in the bank
             start_new_game();
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "content/bank.h"
 #include "core/media.h"
+#include "core/paths.h"
 #include "core/seam.h"
 #include "core/state.h"
 
@@ -22,7 +23,7 @@ void switch_display() {
     release_display_and_media();
     init_display_and_media(1);
     // The puzzle picture, with whatever was drawn into it, comes back from pic.png.
-    ALLEGRO_BITMAP* saved = al_load_bitmap("pic.png");
+    ALLEGRO_BITMAP* saved = al_load_bitmap(picture_file().c_str());
     if (!saved && kept) saved = al_clone_bitmap(kept);
     if (saved) {
         al_destroy_bitmap(picture);
@@ -35,5 +36,10 @@ void switch_display() {
 void shut_down() {
     save_bank();
     release_display_and_media();
+    std::remove(picture_file().c_str());
+}
+
+void save_on_lost_display() {
+    save_bank();
     std::remove("pic.png");
 }

@@ -3,3 +3,4 @@
 
 void switch_display();   // F11, once per run: the bank is saved and the game goes on full screen
 void shut_down();        // after the main loop: save the bank, release, then delete pic.png
+void save_on_lost_display();   // the display is gone for good: save the bank, drop pic.png

@@ -4,8 +4,10 @@
 
 #include "board/deal.h"
 #include "board/scene.h"
+#include "content/puzzles.h"
 #include "content/words.h"
 #include "core/media.h"
+#include "core/paths.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "final/qualify.h"
@@ -20,19 +22,43 @@
 
 #include <allegro5/allegro_font.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 static ALLEGRO_COLOR opening_green;
 
-bool check_content() {
-    // A game deals 13 different puzzles and keeps drawing words until it has seven of five letters.
-    if (puzzle_count < 13) {
-        std::fprintf(stderr, "odslona: media/data.txt holds %d puzzles; a game needs at least 13\n", puzzle_count);
+// A file of the content that cannot be read is named as such, not taken for an empty one.
+static bool readable(const char* path) {
+    FILE* file = std::fopen(path, "rb");
+    if (!file) {
+        std::fprintf(stderr, "odslona: cannot read %s (%s)\n", path, std::strerror(errno));
         return false;
     }
+    std::fclose(file);
+    return true;
+}
+
+bool check_content() {
+    bool words_there = readable(media_file("bazaH.txt").c_str());
+    if (!readable(media_file("data.txt").c_str())) return false;
+    // A game deals 13 different puzzles and keeps drawing words until it has seven of five letters.
+    if (puzzle_count < 13) {
+        struct stat st;
+        std::string path = media_file("data.txt");
+        if (stat(path.c_str(), &st) == 0 && st.st_size == 0)
+            std::fprintf(stderr, "odslona: %s is empty; a game needs at least 13 puzzles\n", path.c_str());
+        else
+            std::fprintf(stderr, "odslona: %s holds %d puzzles; a game needs at least 13\n", path.c_str(), puzzle_count);
+        return false;
+    }
+    if (!words_there) return false;
     for (int i = 0; i < word_count; i++)
         if (to_pool_form(words[i]).size() == 5) return true;
-    std::fprintf(stderr, "odslona: media/bazaH.txt holds no five-letter word to deal\n");
+    std::fprintf(stderr, "odslona: %s holds no five-letter word to deal\n", media_file("bazaH.txt").c_str());
     return false;
 }
 
@@ -96,7 +122,7 @@ bool main_loop_frame() {
         clear_round_step(t.clear_index, t.frame_delay, t.round_running);
         t.letter_count = 0;
     }
-    if (t.entry_mode >= mode_password && t.typed_text != puzzle_fields[4] && t.typed_text != puzzle_fields[5])
+    if (t.entry_mode >= mode_password && !is_right_password(t.typed_text))
         show_password_result(t.typed_text);
 
     int b = clicked_button;
@@ -117,11 +143,20 @@ bool main_loop_frame() {
 
 bool start_up() {
     init_display_and_media(0);
+    // The content is read before the title, so that a broken install says so at once.
+    load_content();
+    if (!check_content()) return false;
+    seam_on_lost_display(save_on_lost_display);  // from here on the bank in memory is the one to keep
+    // For the end-to-end tests only: ODSLONA_TEST_FINAL=1 skips the twelve rounds (as if the
+    // twelfth had just dealt its words), so that the first Space deals the final.
+    if (std::getenv("ODSLONA_TEST_FINAL")) {
+        round_number = 12;
+        deal_words();
+    }
     show_title();
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
-    load_content();
-    if (!check_content()) return false;
+    turn_context.display_switched = start_full_screen;  // already full screen: F11 has nothing to do
     init_tile_geometry();
     opening_green = al_map_rgb(20, 180, 20);
     return true;

@@ -3,6 +3,7 @@
 #include "turn/final_entry.h"
 
 #include "board/scene.h"
+#include "content/bank.h"
 #include "content/words.h"
 #include "core/media.h"
 #include "core/seam.h"
@@ -159,4 +160,5 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
         seam_rest(pause);
     }
     misses_in_row = 0;
+    save_bank();  // the points are the bank's now, whatever ends the game later
 }

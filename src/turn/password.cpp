@@ -3,6 +3,7 @@
 #include "turn/password.h"
 
 #include "board/scene.h"
+#include "content/puzzles.h"
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -61,7 +62,7 @@ bool password_step(TurnFields& f, TurnLocal& l) {
     if (l.character != 13) return false;
 
     if (!text.empty() && text.back() == ' ') text.pop_back();
-    if (text == puzzle_fields[4] || text == puzzle_fields[5]) {
+    if (is_right_password(text)) {
         f.entry_mode = mode_bonus;
         return false;  // the bonus count follows in this frame
     }

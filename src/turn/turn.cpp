@@ -4,6 +4,7 @@
 
 #include "board/scene.h"
 #include "core/media.h"
+#include "core/paths.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/password.h"
@@ -22,7 +23,7 @@ static void start_turn(TurnFields& f, TurnLocal& l) {
     f.turn_clock = 0;
     for (int i = 0; i < 35; i++) l.board_copy[i] = board_letters[i];
     f.cursor = no_cursor;
-    l.new_words = std::fopen("nowe_slowa.txt", "a");
+    l.new_words = std::fopen(new_words_file().c_str(), "a");
     l.second_reference = seam_now();
     if (game_phase == phase_final) play_sound(sound_clock_loop, 0.6f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
     for (int i = 0; i < 35; i++)

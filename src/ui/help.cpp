@@ -63,7 +63,7 @@ const Line info_lines[] = {
     {530, 401, 1, nullptr},
     {530, 451, 1, "Nowe słowa zapisywane są do pliku 'nowe_slowa.txt'"},
     {530, 476, 1, "Te sprawdzone możecie przesyłać mi to dołączę do bazy. "},
-    {530, 546, 2, "Obrazki: scikit-image, scikit-learn, Tux Paint. Czcionki: Liberation."},
+    {530, 546, 2, "Obrazki: GCompris, scikit, MATE, Plasma. Czcionki: Liberation."},
 };
 
 // One frame of a help screen over the game as it stood when the screen opened.

@@ -1,6 +1,7 @@
 // The seam bound to a virtual clock and a scripted input timeline.
 #include "core/seam.h"
 #include "harness/drawn.h"
+#include "core/state.h"
 #include "harness/sim.h"
 
 #include <algorithm>
@@ -131,6 +132,8 @@ void seam_flip() {
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
     advance_to(now_);
     *state = keys_;
+    // A close request or a signal shows as Escape held, as in the game.
+    if (quit_requested) state->__key_down__internal__[ALLEGRO_KEY_ESCAPE / 32] |= 1u << (ALLEGRO_KEY_ESCAPE % 32);
 }
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) {
     advance_to(now_);
@@ -161,6 +164,7 @@ ALLEGRO_DISPLAY* seam_open_screen(int) {
     return nullptr;
 }
 void seam_close_screen() {}
+void seam_on_lost_display(void (*)()) {}  // the memory screen is never lost
 bool seam_has_screen() { return screen_ != nullptr; }
 void seam_target_screen() {
     if (screen_) al_set_target_bitmap(screen_);

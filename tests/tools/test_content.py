@@ -3,6 +3,7 @@
 tool's round trip and the puzzle tool on a small picture. Run from the repository root."""
 import itertools
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -34,14 +35,25 @@ def run(tool, *args):
                           capture_output=True, text=True)
 
 
+CATEGORIES = ["Zwierzęta", "Budowle", "Kosmos", "Muzyka", "Przyroda"]
+
+
+def distinct_picture(n):
+    """A 560x400 picture of coarse random blocks, unlike every other n."""
+    rng = random.Random(n)
+    small = Image.new("RGB", (16, 12))
+    small.putdata([tuple(rng.randrange(256) for _ in range(3)) for _ in range(16 * 12)])
+    return small.resize((560, 400), Image.NEAREST)
+
+
 def make_media(folder, puzzles=13):
-    """A small good media folder: a few words and `puzzles` plain pictures."""
+    """A small good media folder: a few words and `puzzles` different pictures."""
     wordfile.write_words(os.path.join(folder, "bazaH.txt"), WORDS + ["kotek", "piesek", "domek", "kwiat", "krowa"])
     os.makedirs(os.path.join(folder, "obrazki"))
     lines = []
     for n in range(puzzles):
-        Image.new("RGB", (560, 400), (n * 15, 90, 160)).save(puzzlefile.picture_path(folder, n), "JPEG")
-        lines.append("src %d/Zwierzęta/Mruczy/KOT NA PŁOCIE/kot na płocie/kot/" % n)
+        distinct_picture(n).save(puzzlefile.picture_path(folder, n), "JPEG")
+        lines.append("src %d/%s/Mruczy/KOT NA PŁOCIE/kot na płocie/kot/" % (n, CATEGORIES[n % len(CATEGORIES)]))
     with open(os.path.join(folder, "data.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
 
@@ -77,6 +89,8 @@ class ShippedContent(unittest.TestCase):
         self.assertGreaterEqual(len(words), 8000)
         self.assertLessEqual(len(words), wordfile.MAX_WORDS)
         self.assertGreaterEqual(sum(1 for w in words if len(w) == 5), 600)
+        with open(os.path.join(ROOT, "media", "data.txt"), encoding="utf-8") as f:
+            self.assertGreaterEqual(len(f.read().split("\n")), 150)
         have = set(words)
         for w in ["pies", "stół", "okno", "woda", "chleb", "lampa", "rower", "miasto", "krowa",
                   "świnia", "piec", "koło", "klocek", "tornister", "parasolka", "chmurka",
@@ -89,6 +103,55 @@ class ShippedContent(unittest.TestCase):
                   "pali", "topi", "dana", "spora", "białe", "dżdża", "back", "moon", "team",
                   "texas", "sweet", "dance", "marsh", "coach", "europ", "orant", "umiak", "knaga"]:
             self.assertNotIn(w, have)
+
+
+class PuzzleBuilder(unittest.TestCase):
+    def test_frames_are_never_enlarged_more_than_one_and_a_half_times(self):
+        import build_puzzles
+        cases = [((600, 600), None, True), ((374, 300), None, True), ((360, 300), None, False),
+                 ((1000, 800), (100, 100, 374), True), ((1000, 800), (100, 100, 370), False),
+                 ((1000, 800), (700, 100, 374), False)]  # the last box runs off the picture
+        for size, box, ok in cases:
+            with self.subTest(size=size, box=box):
+                im = Image.new("RGB", size, "white")
+                if ok:
+                    self.assertEqual(build_puzzles.frame(im, box).size, (560, 400))
+                else:
+                    self.assertRaises(ValueError, build_puzzles.frame, im, box)
+
+    def test_subject_share_ignores_plain_and_gradient_backdrops(self):
+        import build_puzzles
+        plain = Image.new("RGB", (560, 400), (200, 220, 240))
+        gradient = Image.linear_gradient("L").resize((560, 400)).convert("RGB")
+        for name, backdrop in [("plain", plain), ("gradient", gradient)]:
+            with self.subTest(name):
+                self.assertLess(build_puzzles.fill_share(backdrop), 0.01)
+                im = backdrop.copy()
+                im.paste((200, 30, 30), (140, 100, 420, 300))  # a quarter of the frame, over 5 by 3 tiles
+                self.assertAlmostEqual(build_puzzles.fill_share(im), 0.25, delta=0.02)
+                self.assertEqual(build_puzzles.tiles_showing(im), 15)
+
+
+class HintStems(unittest.TestCase):
+    def test_a_hint_may_not_hold_a_stem_of_an_answer(self):
+        cases = [
+            ("Mieszka w Afryce", ["SŁOŃ", "słoń", "slon"], None),
+            ("Planeta z pierścieniami", ["SATURN", "saturn", "planeta saturn"], "planeta"),
+            ("Wielki pręgowany kot", ["TYGRYS", "tygrys", "tygrys bengalski"], None),
+            ("Zwierzęta z pasami", ["ZEBRA", "zebra", "zebry"], None),
+            ("Kotek na płocie", ["KOT", "kot", "kot"], "KOT"),          # a longer form of a short answer
+            ("Mały kot", ["KOTEK", "kotek", "kot"], "KOTEK"),           # a shorter form of a longer one
+            ("Slonce nad gorami", ["SŁOŃCE", "słońce", "slonce"], "SŁOŃCE"),  # without Polish letters
+            ("Stoi nad rzeką", ["DOM NAD RZEKĄ", "dom nad rzeką", "dom"], "RZEKĄ"),
+            ("Stoi nad wodą", ["DOM NAD RZEKĄ", "dom nad rzeką", "dom"], None),  # "nad" is no stem
+            ("Rudy mieszkaniec gór", ["PANDA RUDA", "panda ruda", "panda"], "RUDA"),  # another ending
+            ("Ptaki na gałęziach", ["DRZEWO Z PTAKAMI", "drzewo z ptakami", "drzewo"], "PTAKAMI"),
+            ("Wielki gad z wysp", ["WIELBŁĄD", "wielbłąd", "wielblad"], None),  # only "wiel" shared
+            ("Kolorowy ptak", ["KOT", "kot", "kot"], None),
+        ]
+        for hint, answers, named in cases:
+            with self.subTest(hint=hint):
+                self.assertEqual(puzzlefile.hint_fault(hint, answers), named)
 
 
 class CheckerFaults(TempMedia):
@@ -137,6 +200,18 @@ class CheckerFaults(TempMedia):
             ("wrong size", picture(2, Image.new("RGB", (400, 300))), "400x300, not 560x400"),
             ("not a JPEG", picture(3, Image.new("RGB", (560, 400)), "PNG"), "PNG, not JPEG"),
             ("not a picture", lambda m: write(puzzlefile.picture_path(m, 1), b"x"), "does not decode"),
+            ("answer in its hint", data(lambda d: d.replace(b"/Mruczy/", "/Kot mruczy/".encode(), 1)),
+             "holds the stem of 'KOT'"),
+            ("inflected answer in its hint", data(lambda d: d.replace(b"/Mruczy/", "/Koty lubią słońce/".encode(), 1)),
+             "holds the stem of 'KOT'"),
+            ("same picture twice", lambda m: shutil.copy(puzzlefile.picture_path(m, 1), puzzlefile.picture_path(m, 7)),
+             "data.txt:8: its picture looks the same as line 2's"),
+            ("picture barely changed", lambda m: distinct_picture(1).point(lambda v: min(255, v + 4)).save(
+                puzzlefile.picture_path(m, 9), "JPEG"), "data.txt:10: its picture looks the same as line 2's"),
+            ("same source twice", data(lambda d: d.replace(b"src 5/", b"src 4/", 1)),
+             "data.txt:6: the same source as line 5"),
+            ("one category over a quarter", data(lambda d: d.replace("/Budowle/".encode(), "/Kosmos/".encode())),
+             "category 'Kosmos' holds 6 of 13 puzzles, more than a quarter"),
         ]
         for name, breaking, message in cases:
             with self.subTest(name):
@@ -208,7 +283,8 @@ class AddPuzzle(TempMedia):
     def test_untypable_answer_or_slash_is_refused(self):
         pic = os.path.join(self.tmp, "p.png")
         Image.new("RGB", (50, 50)).save(pic)
-        for answer, hint in [("Czajnik", "Stoi w kuchni"), ("czajnik", "Stoi w kuchni/domu")]:
+        for answer, hint in [("Czajnik", "Stoi w kuchni"), ("czajnik", "Stoi w kuchni/domu"),
+                             ("czajnik", "Czajniczek na gazie")]:
             with self.subTest(answer=answer, hint=hint):
                 r = run("add-puzzle", pic, "--source", "s", "--category", "Dom", "--hint", hint,
                         "--password", "CZAJNIK", "--answer", answer, "--media", self.media)

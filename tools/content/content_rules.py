@@ -64,23 +64,54 @@ def check_words(media, faults):
     return words
 
 
+# Two pictures whose 16x12 grey thumbnails differ by less than this on average look the same.
+SAME_PICTURE = 6
+MAX_CATEGORY_SHARE = 0.25  # a game of 13 deals should not be one category
+
+
 def check_picture(path, where, faults):
+    """The picture's grey thumbnail for the repeat check, or None."""
     from PIL import Image
     if not os.path.exists(path):
         faults.append("%s: its picture %s is missing" % (where, path))
-        return
+        return None
     try:
         with Image.open(path) as im:
             fmt, size = im.format, im.size
             im.load()
+            thumb = list(im.convert("L").resize((16, 12)).getdata())
     except Exception as e:  # any decoding error is the same fault to a player
         faults.append("%s: its picture %s does not decode (%s)" % (where, path, e))
-        return
+        return None
     if fmt != "JPEG":
         faults.append("%s: its picture %s is %s, not JPEG" % (where, path, fmt))
     if size != (puzzlefile.WIDTH, puzzlefile.HEIGHT):
         faults.append("%s: its picture %s is %dx%d, not %dx%d" % (where, path, size[0], size[1],
                                                                    puzzlefile.WIDTH, puzzlefile.HEIGHT))
+    return thumb
+
+
+def check_repeats(path, thumbs, sources, faults):
+    """No picture shown twice, whether from the same source or looking the same."""
+    seen = {}
+    for n, source in enumerate(sources):
+        if source is not None and source in seen:
+            faults.append("%s:%d: the same source as line %d (%s)" % (path, n + 1, seen[source] + 1, source))
+        seen.setdefault(source, n)
+    for n, a in enumerate(thumbs):
+        for m in range(n):
+            b = thumbs[m]
+            if a and b and sum(abs(x - y) for x, y in zip(a, b)) / len(a) < SAME_PICTURE:
+                faults.append("%s:%d: its picture looks the same as line %d's" % (path, n + 1, m + 1))
+
+
+def check_categories(path, categories, faults):
+    counts = {}
+    for c in categories:
+        counts[c] = counts.get(c, 0) + 1
+    for c, k in sorted(counts.items()):
+        if len(categories) and k > MAX_CATEGORY_SHARE * len(categories):
+            faults.append("%s: category %r holds %d of %d puzzles, more than a quarter" % (path, c, k, len(categories)))
 
 
 def check_puzzles(media, faults):
@@ -103,18 +134,26 @@ def check_puzzles(media, faults):
     if len(lines) < puzzlefile.MIN_PUZZLES:
         faults.append("%s: %d puzzles, the game needs at least %d (12 rounds and the final)"
                       % (path, len(lines), puzzlefile.MIN_PUZZLES))
+    thumbs, sources, categories = [], [], []
     for n, line in enumerate(lines):
         where = "%s:%d" % (path, n + 1)
         if "\r" in line:
             faults.append("%s: holds a carriage return" % where)
         fields = puzzlefile.split_line(line)
+        sources.append(fields[0] if fields else None)
         if fields is None:
             faults.append("%s: %d fields, needs six each ended by \"/\"" % (where, line.count("/")))
         else:
+            categories.append(fields[1])
             fault = puzzlefile.field_fault(fields)
             if fault:
                 faults.append("%s: field %d: %s" % (where, fault[0], fault[1]))
-        check_picture(puzzlefile.picture_path(media, n), where, faults)
+            named = puzzlefile.hint_fault(fields[2], fields[3:6])
+            if named:
+                faults.append("%s: the hint %r holds the stem of %r" % (where, fields[2], named))
+        thumbs.append(check_picture(puzzlefile.picture_path(media, n), where, faults))
+    check_repeats(path, thumbs, sources, faults)
+    check_categories(path, categories, faults)
     return len(lines)
 
 

@@ -44,6 +44,43 @@ def field_fault(fields):
     return None
 
 
+# Short words a password may hold that a hint can use freely.
+STOP_WORDS = {"na", "w", "we", "z", "ze", "i", "o", "do", "od", "nad", "pod", "przy", "dla", "po"}
+FOLD = str.maketrans("ąćęłńóśźż", "acelnoszz")
+
+
+def fold(word):
+    return word.lower().translate(FOLD)
+
+
+def shared_start(a, b):
+    n = 0
+    for x, y in zip(a, b):
+        if x != y:
+            break
+        n += 1
+    return n
+
+
+def same_stem(a, b):
+    """Whether two words look like forms of one word: they share their first letters up to
+    all but the last of the shorter one (at most five, at least three), Polish letters
+    folded: kot and kotek, rudy and ruda, ptaki and ptakami, but not wielki and wielbłąd."""
+    a, b = fold(a), fold(b)
+    n = shared_start(a, b)
+    return n >= 3 and n >= min(5, min(len(a), len(b)) - 1)
+
+
+def hint_fault(hint, answers):
+    """The first word of an answer whose stem the hint holds, or None."""
+    hint_words = [w for w in re.findall(r"\w+", hint) if fold(w) not in STOP_WORDS]
+    for answer in answers:
+        for word in re.findall(r"\w+", answer):
+            if fold(word) not in STOP_WORDS and any(same_stem(word, h) for h in hint_words):
+                return word
+    return None
+
+
 def read_lines(media):
     with open(os.path.join(media, "data.txt"), "rb") as f:
         data = f.read()

@@ -1,0 +1,72 @@
+// The command line: a few options for players and packagers; the game itself has no settings.
+#include "shell/command_line.h"
+
+#include "core/state.h"
+
+#include <sys/stat.h>
+
+#ifndef ODSLONA_VERSION
+#define ODSLONA_VERSION "1.1"
+#endif
+
+static const char* const help_text =
+    "Usage: odslona [OPTION]...\n"
+    "Odsłona: a word-and-picture quiz for three players at one keyboard (in Polish).\n"
+    "\n"
+    "  --fullscreen   start in full screen\n"
+    "  --windowed     start in a window (the default; F11 then goes full screen once)\n"
+    "  --data DIR     read the game's media from DIR\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "\n"
+    "A folder that holds the game's media in media/ runs as it is. Elsewhere the media come\n"
+    "from --data, $ODSLONA_DATA or the installed folder, and the game keeps its files in\n"
+    "$XDG_DATA_HOME/odslona (bank.txt, nowe_slowa.txt) and $XDG_CACHE_HOME/odslona.\n";
+
+static bool is_folder(const std::string& path) {
+    struct stat s;
+    return stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+int read_command_line(int argc, const char* const* argv, std::string& out, std::string& err) {
+    start_full_screen = false;
+    data_option.clear();
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        std::string folder;
+        bool folder_given = false;
+        if (arg == "--help" || arg == "-h") {
+            out = help_text;
+            return 0;
+        } else if (arg == "--version") {
+            out = "odslona " ODSLONA_VERSION "\n";
+            return 0;
+        } else if (arg == "--fullscreen") {
+            start_full_screen = true;
+        } else if (arg == "--windowed") {
+            start_full_screen = false;
+        } else if (arg == "--data") {
+            if (i + 1 >= argc) {
+                err = "odslona: --data needs a folder (try --help)\n";
+                return 2;
+            }
+            folder = argv[++i];
+            folder_given = true;
+        } else if (arg.compare(0, 7, "--data=") == 0) {
+            folder = arg.substr(7);
+            folder_given = true;
+        } else {
+            err = "odslona: unknown option '" + arg + "' (try --help)\n";
+            return 2;
+        }
+        if (folder_given) {
+            if (!is_folder(folder)) {
+                err = "odslona: --data: no such folder: " + folder + "\n";
+                return 2;
+            }
+            while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+            data_option = folder;
+        }
+    }
+    return -1;
+}
