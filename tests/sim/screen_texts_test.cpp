@@ -9,6 +9,7 @@
 #include "turn/final_entry.h"
 #include "turn/password.h"
 #include "ui/buttons.h"
+#include "ui/help.h"
 
 #include <numeric>
 
@@ -356,4 +357,16 @@ TEST(ScreenTexts, PenaltyScreenCountsThePointsIntoTheBank) {
             EXPECT_NEAR(flip_times[c.points - 1] - flip_times[c.points - 2], 0.0501, 0.001);
         }
     }
+}
+
+// The headings of the two help screens, over the game as it stood.
+TEST(ScreenTexts, HelpScreensHeadings) {
+    boot_scene();
+    show_rules_screen(0, 0, 0);  // no mouse button held: one frame
+    EXPECT_TRUE(shown(last_frame_drawn(), "Skrócony opis i zasady gry", 240, 53, 160, 160, 20))
+        << describe(last_frame_drawn());
+    EXPECT_TRUE(shown(last_frame_drawn(), "Kategoria 0", 122, 92, 20, 200, 18));  // the game shows beneath
+    show_info_screen(0, 0, 0);
+    EXPECT_TRUE(shown(last_frame_drawn(), "--- Informacje o grze ---", 530, 140, 160, 160, 20))
+        << describe(last_frame_drawn());
 }
