@@ -1,5 +1,6 @@
 // The seam bound to a virtual clock and a scripted input timeline.
 #include "core/seam.h"
+#include "harness/drawn.h"
 #include "core/state.h"
 #include "harness/sim.h"
 
@@ -74,6 +75,7 @@ void sim_start(int w, int h) {
     script_.clear(); queue_.clear(); queue_open_ = false;
     keys_ = latched_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
     screen_w_ = w; screen_h_ = h;
+    if (screen_) al_destroy_bitmap(screen_);
     screen_ = nullptr;
     on_flip_ = nullptr;
 }
@@ -123,6 +125,7 @@ void seam_rest(double seconds) { advance_to(now_ + std::max(0.0, seconds)); }
 void seam_flip() {
     if (on_flip_) on_flip_();
     flips_++;
+    drawn_flip(flips_);
     // Every frame costs a little time, as drawing does on a real machine.
     advance_to(now_ + 0.0001);
 }
