@@ -137,9 +137,11 @@ expect_clean_exit() {
   [ ! -e "$WORK/game/pic.png" ] || fail "pic.png left behind"
 }
 
+# Taps of 50 ms, as a quick player types: the game latches presses between its polls, so a tap
+# shorter than a slow frame still counts.
 key() {
   for k in "$@"; do
-    xdotool keydown --window "$WINDOW" "$k"; sleep 0.25; xdotool keyup --window "$WINDOW" "$k"; sleep 0.1
+    xdotool keydown --window "$WINDOW" "$k"; sleep 0.05; xdotool keyup --window "$WINDOW" "$k"; sleep 0.1
   done
 }
 # The window may be gone before the key is let go (Escape, N): that release is not an error.

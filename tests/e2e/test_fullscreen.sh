@@ -11,11 +11,14 @@ printf '123 4500' > "$XDG_DATA_HOME/odslona/bank.txt"
 start_game
 wait_for_scene 40
 rm -f "$XDG_DATA_HOME/odslona/bank.txt"
+OLD_WINDOW=$WINDOW
 key F11
 wait_for_file_text 60 "$XDG_DATA_HOME/odslona/bank.txt" "123 4500" || fail "the switch did not write the bank"
 # the new window comes up after the fade-out; until then the screen goes dark
 t=0
-until WINDOW=$(xdotool search --onlyvisible --name 'Odsłona' 2>/dev/null | head -n 1) && [ -n "$WINDOW" ] &&
+# (the old window may still be listed for a moment as it goes: only a new one will do)
+until WINDOW=$(xdotool search --onlyvisible --name 'Odsłona' 2>/dev/null | grep -vx "$OLD_WINDOW" | head -n 1) &&
+      [ -n "$WINDOW" ] &&
       [ "$(brightness "$(shot after_switch)" 1280x1024+0+0)" -gt 10 ]; do
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at the switch: $(cat "$WORK/stderr")"
   t=$((t + 1)); [ "$t" -lt 120 ] || fail "black screen after the switch"
