@@ -180,22 +180,17 @@ screen_share() {
 
 # Waits at most $1 seconds until the rectangle $2 of the screen shows the colour r g b ($3 $4 $5);
 # on time-out it keeps a screenshot named $6 and fails.
-wait_for_colour() {
-  end=$(($(date +%s) + $1))
-  while [ "$(date +%s)" -le "$end" ]; do
-    [ "$(screen_share "$2" "$3" "$4" "$5")" -gt 5 ] && return 0
-    sleep 0.3
-  done
-  shot "$6" > /dev/null
-  echo "waited $1 s in vain for $6" >&2
-  return 1
-}
+wait_for_colour() { wait_for_share -gt "$@"; }
 
 # The opposite: waits at most $1 seconds until the colour has left the rectangle.
-wait_for_no_colour() {
+wait_for_no_colour() { wait_for_share -le "$@"; }
+
+# Both waits: the colour's share of the rectangle compared ($1: -gt or -le) with 5 per mille.
+wait_for_share() {
+  test=$1; shift
   end=$(($(date +%s) + $1))
   while [ "$(date +%s)" -le "$end" ]; do
-    [ "$(screen_share "$2" "$3" "$4" "$5")" -le 5 ] && return 0
+    [ "$(screen_share "$2" "$3" "$4" "$5")" "$test" 5 ] && return 0
     sleep 0.3
   done
   shot "$6" > /dev/null

@@ -27,7 +27,7 @@ static void lay_final(int value = 5) {
 static void solve_before(int columns_solved) {
     for (int c = 0; c < columns_solved; c++) {
         final_solved[c] = 1;
-        for (int r = 0; r < 5; r++) board_letters[5 * c + r] = 99;
+        for (int r = 0; r < 5; r++) board_letters[5 * c + r] = tile_empty;
     }
 }
 

@@ -127,7 +127,7 @@ TEST(ScreenTexts, RoundClockReadsMinutesAndSecondsWithLeadingZeros) {
 TEST(ScreenTexts, MissingLetterBoxSitsUnderTheCursorLetter) {
     boot_scene();
     for (int i = 0; i < 5; i++) typed_letters[i] = "kotek"[i] - 'a';
-    for (int cursor : {0, 3, 4, 99}) {
+    for (int cursor : {0, 3, 4, (int)no_cursor}) {
         forget_drawn();
         draw_typed_letters(5, cursor);
         const std::vector<Drawn>& f = frame_drawn();
@@ -140,7 +140,7 @@ TEST(ScreenTexts, MissingLetterBoxSitsUnderTheCursorLetter) {
                 EXPECT_EQ(d.w, 46);
                 EXPECT_EQ(d.h, 56);
             }
-        EXPECT_EQ(boxes, cursor == 99 ? 0 : 1) << cursor;
+        EXPECT_EQ(boxes, cursor == no_cursor ? 0 : 1) << cursor;
         for (int i = 0; i < 5; i++)
             EXPECT_EQ(count_bitmaps(f, letter_sheet, 52 * typed_letters[i], 80, 260 + 42 * i, 545), 1) << i;
     }
@@ -240,7 +240,7 @@ TEST(ScreenTexts, MainLoopSaysWhyTheTurnEnded) {
         t.entry_mode = c.mode;
         t.letter_count = t.typed_count = c.letters;
         t.missing_letter = c.missing_letter;
-        t.cursor = c.missing_letter ? 0 : 99;
+        t.cursor = c.missing_letter ? 0 : no_cursor;
         t.turn_clock = c.clock;
         t.typed_text = c.text;
         misses_in_row = c.misses;

@@ -43,8 +43,8 @@ TEST(SteadyPlay, NoTurnStartsWhileTheBoardOfARoundWithoutAnAnswerEmpties) {
     EXPECT_EQ(round_results[3], 3);
     EXPECT_EQ(puzzle_fields[2], "HASLO C");
     for (int i = 0; i < 35; i++) {
-        EXPECT_EQ(board_letters[i], 99) << "tile " << i;
-        EXPECT_EQ(tile_values[i], 99) << "tile " << i;
+        EXPECT_EQ(board_letters[i], tile_empty) << "tile " << i;
+        EXPECT_EQ(tile_values[i], tile_empty) << "tile " << i;
     }
 }
 
