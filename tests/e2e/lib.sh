@@ -3,8 +3,8 @@
 # A test script does:  . "$(dirname "$0")/lib.sh" "$@"  then uses the functions below.
 set -eu
 
-GAME_BIN=$1
-SOURCE_DIR=$2
+GAME_BIN=$(readlink -f "$1")   # the game starts in its own folder: a relative path would not do
+SOURCE_DIR=$(readlink -f "$2")
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/odslona-e2e-XXXXXX")
 GAME_PID=""
 XVFB_PID=""
