@@ -18,9 +18,7 @@ static void draw_picture() {
                           board_origin_x, board_origin_y, 560, 400, 0);
 }
 
-// The background and the final's decorations that never change during it.
-static void draw_final_backdrop() {
-    al_draw_bitmap(background, 0, 0, 0);
+static void draw_final_decorations(int mode) {
     al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(30, 50, 30, 50), 100, 80, 5, 5, 0, 0, 1024, 768, 0);
     al_draw_bitmap_region(background, 16, 41, 212, 548, 16, 41, 0);    // the left panel
     al_draw_bitmap_region(background, 242, 20, 595, 514, 242, 20, 0);  // the board area
@@ -39,43 +37,6 @@ static void draw_final_backdrop() {
         al_draw_bitmap_region(sprite_sheet, 210, 170, 82, 40, board_origin_x + 80 * c - 1, 30, ALLEGRO_FLIP_HORIZONTAL);
         draw_number(font_bold_28, bright_green, board_origin_x + 80 * c + 40, 36, ALLEGRO_ALIGN_CENTRE, c + 1);
     }
-    // the figures at the right: drawn here, before the words at the left, which they never meet
-    al_draw_scaled_bitmap(figure_sheet, 286, 0, 285, 410, 840, 30, 155, 230, 0);
-    al_draw_scaled_bitmap(figure_sheet, 286, 411, 285, 410, 880, 130, 155, 230, 0);
-}
-
-// ---- The final's backdrop, drawn once ----
-// The wash over the whole screen and the panels cost a frame more than anything else in it, and
-// they do not change during the final: kept in a bitmap of the display, a frame blits them.
-static ALLEGRO_BITMAP* final_backdrop = nullptr;
-static const void* final_backdrop_of = nullptr;  // the background it was drawn from
-
-static void forget_final_backdrop() {
-    if (final_backdrop) al_destroy_bitmap(final_backdrop);
-    final_backdrop = nullptr;
-    final_backdrop_of = nullptr;
-}
-
-static void blit_final_backdrop() {
-    if (final_backdrop_of != background) forget_final_backdrop();  // new media after the switch
-    if (!final_backdrop) {
-        ALLEGRO_BITMAP* target = al_get_target_bitmap();
-        final_backdrop = al_create_bitmap(1024, 768);
-        if (!final_backdrop) {
-            draw_final_backdrop();
-            return;
-        }
-        final_backdrop_of = background;
-        al_set_target_bitmap(final_backdrop);
-        draw_final_backdrop();
-        al_set_target_bitmap(target);
-    }
-    al_draw_bitmap(final_backdrop, 0, 0, 0);
-}
-// ---- end of the final's backdrop ----
-
-static void draw_final_words(int mode) {
-    ALLEGRO_COLOR bright_green = al_map_rgb(22, 222, 22);
     for (int j = 0; j < 7; j++) {
         if (final_solved[j] == 1)
             al_draw_text(font_bold_28, bright_green, 95, 291 + 28 * j, ALLEGRO_ALIGN_LEFT, final_entries[j].c_str());
@@ -83,6 +44,8 @@ static void draw_final_words(int mode) {
             al_draw_text(font_bold_28, al_map_rgb(111, 111, 111), 95, 291 + 28 * j, ALLEGRO_ALIGN_LEFT,
                          final_words[j].c_str());
     }
+    al_draw_scaled_bitmap(figure_sheet, 286, 0, 285, 410, 840, 30, 155, 230, 0);
+    al_draw_scaled_bitmap(figure_sheet, 286, 411, 285, 410, 880, 130, 155, 230, 0);
 }
 
 static void draw_player_panels() {
@@ -105,19 +68,14 @@ static void draw_player_panels() {
 }
 
 void draw_scene(int mode, int clock) {
-    if (game_phase == phase_final) {
-        blit_final_backdrop();
-        draw_final_words(mode);
-    } else {
-        al_draw_bitmap(background, 0, 0, 0);
-        if (final_backdrop) forget_final_backdrop();
-    }
+    al_draw_bitmap(background, 0, 0, 0);
     if (game_phase == phase_rounds) {
         draw_picture();
         al_draw_text(font_bold_28, al_map_rgb(20, 200, 18), 122, 92, ALLEGRO_ALIGN_CENTRE, puzzle_fields[1].c_str());
         const std::string* top = mode <= 2 ? &puzzle_fields[2] : mode == mode_bonus ? &puzzle_fields[3] : nullptr;
         if (top) al_draw_text(font_bold_28, al_map_rgb(22, 22, 22), 530, 32, ALLEGRO_ALIGN_CENTRE, top->c_str());
     }
+    if (game_phase == phase_final) draw_final_decorations(mode);
 
     ALLEGRO_COLOR grey_199 = al_map_rgb(199, 199, 199);
     draw_number(font_bold_20, grey_199, 216, 155, ALLEGRO_ALIGN_RIGHT, word_count);

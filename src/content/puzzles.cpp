@@ -72,6 +72,8 @@ void load_puzzle(int n) {
     if (picture) al_destroy_bitmap(picture);
     picture = loaded;
 
+    // Nothing of the previous deal survives: fields that the catalogue does not give are empty.
+    for (std::string& field : puzzle_fields) field.clear();
     std::ifstream file(media_file("data.txt"), std::ios::binary);
     std::string rest;
     for (int i = 0; i < puzzle_count && file; i++) {

@@ -47,8 +47,30 @@ void seam_flip() {
 
 static void show_quit_as_escape(ALLEGRO_KEYBOARD_STATE* state);
 
+// ---- Key presses latched between polls ----
+// A key counts as down in a poll when it went down at any time since the previous poll, so a
+// tap shorter than a slow frame is not lost. The presses come from a queue of their own.
+static ALLEGRO_EVENT_QUEUE* latch_queue = nullptr;
+
+static void latch_presses(ALLEGRO_KEYBOARD_STATE* state) {
+    if (!latch_queue) {
+        latch_queue = al_create_event_queue();
+        if (latch_queue) al_register_event_source(latch_queue, al_get_keyboard_event_source());
+        return;
+    }
+    ALLEGRO_EVENT e;
+    while (al_get_next_event(latch_queue, &e)) {
+        int k = e.keyboard.keycode;
+        if (e.type == ALLEGRO_EVENT_KEY_DOWN && k > 0 && k < ALLEGRO_KEY_MAX)
+            state->__key_down__internal__[k / 32] |= 1u << (k % 32);
+    }
+}
+
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
-    if (al_is_keyboard_installed()) al_get_keyboard_state(state);
+    if (al_is_keyboard_installed()) {
+        al_get_keyboard_state(state);
+        latch_presses(state);
+    }
     show_quit_as_escape(state);
 }
 

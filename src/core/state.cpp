@@ -6,7 +6,8 @@ int current_player = 0;
 int player_scores[3] = {0, 0, 0};
 int round_number = 0;
 int round_results[13] = {};
-std::string labels[6] = {"gr.A", "gr.B", "gr.C", "INFO", "OPIS GRY", "WYJSCIE"};
+static const char* const label_texts[6] = {"gr.A", "gr.B", "gr.C", "INFO", "OPIS GRY", "WYJSCIE"};
+std::string labels[6] = {label_texts[0], label_texts[1], label_texts[2], label_texts[3], label_texts[4], label_texts[5]};
 int turn_time_limit = 122;
 TurnContext turn_context;
 
@@ -56,3 +57,68 @@ volatile std::sig_atomic_t quit_requested = 0;
 
 std::string data_option;
 bool start_full_screen = false;
+
+static void release_bitmap(ALLEGRO_BITMAP*& b) {
+    if (b) al_destroy_bitmap(b);
+    b = nullptr;
+}
+
+static void release_font(ALLEGRO_FONT*& f) {
+    if (f) al_destroy_font(f);
+    f = nullptr;
+}
+
+void reset_game_state() {
+    game_phase = phase_rounds;
+    current_player = 0;
+    for (int& s : player_scores) s = 0;
+    round_number = 0;
+    for (int& r : round_results) r = 0;
+    for (int i = 0; i < 6; i++) labels[i] = label_texts[i];
+    turn_time_limit = 122;
+    turn_context = TurnContext();
+
+    for (std::string& w : words) w.clear();
+    word_count = 0;
+    puzzle_count = 0;
+    for (std::string& f : puzzle_fields) f.clear();
+    for (int& u : used_puzzles) u = 0;
+    bank = 0;
+
+    board_origin_x = 260;
+    board_origin_y = 70;
+    for (int i = 0; i < 35; i++) tile_x[i] = tile_y[i] = board_letters[i] = tile_values[i] = tile_revealed[i] = 0;
+    letter_pool.clear();
+    for (std::string& w : final_words) w.clear();
+
+    for (int& l : typed_letters) l = 0;
+    key_event = ALLEGRO_EVENT();
+    misses_in_row = 0;
+    password_bonus = 0;
+    for (std::string& e : final_entries) e.clear();
+    for (int& s : final_solved) s = 0;
+
+    keyboard_state = ALLEGRO_KEYBOARD_STATE();
+    mouse_state = ALLEGRO_MOUSE_STATE();
+    mouse_x = mouse_y = mouse_buttons = clicked_button = 0;
+
+    // Sounds first: a sample still playing must be stopped before it goes, and the mixer with it.
+    if (sound_on) al_stop_samples();
+    for (ALLEGRO_SAMPLE*& s : samples) {
+        if (s) al_destroy_sample(s);
+        s = nullptr;
+    }
+    if (sound_on) al_uninstall_audio();  // the next start-up brings it up again
+    sound_on = false;
+    for (ALLEGRO_BITMAP** b : {&sprite_sheet, &figure_sheet, &letter_sheet, &background, &picture, &scene_buffer,
+                               &spin_sprite})
+        release_bitmap(*b);
+    release_font(font_bold_28);
+    release_font(font_bold_20);
+    release_font(font_regular_40);
+    display = nullptr;
+
+    quit_requested = 0;
+    data_option.clear();
+    start_full_screen = false;
+}

@@ -139,3 +139,7 @@ extern volatile std::sig_atomic_t quit_requested;
 // ---- Command line (shell/command_line; core/paths reads data_option) ----
 extern std::string data_option;     // --data DIR: the media folder; empty when not given
 extern bool start_full_screen;      // --fullscreen: the first display is already full screen
+
+// Puts every variable above back to its start value, as at process start: the tests start each
+// case from it. Media that are loaded are released first; the screen belongs to the seam.
+void reset_game_state();

@@ -8,6 +8,8 @@
 #include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
+#include "turn/password.h"
+#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 
@@ -24,6 +26,11 @@ static void choose_finalist() {
 
 static void announce_finalist() {
     std::string text = "Do finału przechodzi gracz " + labels[current_player].substr(3);
+    // The announcement opens over the scene without the last turn's messages.
+    draw_scene(turn_context.entry_mode, turn_context.turn_clock);
+    draw_round_clock(turn_context.round_clock);
+    draw_board();
+    grey_out_all_buttons();
     run_timed_steps(30, [](int) { return 0.02; }, [](int i) {
         al_draw_tinted_scaled_bitmap(background, al_map_rgba(90, 90, 90, 90 + i), 20, 50, 5, 5, 22, 288, 195, 120, 0);
         al_draw_scaled_bitmap(sprite_sheet, 60, 80, 5, 5, board_origin_x, 280 - i, 560, 2 * i, 0);
@@ -56,16 +63,24 @@ void start_round(int* round_running) {
     misses_in_row = 0;
     if (round_number <= 12) round_results[round_number] = 1;
 
-    // The tiles come one by one in index order; in the rounds they pile up on what is on screen.
+    // The tiles come one by one in index order over a clean scene of the new round; steps that
+    // fall due together show in one frame.
     log_mark("begin buildup", round_number);
-    // Steps that fall due together draw as they would have, before one flip.
-    run_timed_steps(35, [](int) { return 0.07; }, [](int step) {
-        int k = step + 1;
-        if (game_phase == phase_final) draw_scene(0, 0);
-        for (int i = 0; i < k; i++) draw_tile(i);
-        play_sound(sound_key, 0.5f, 0.5f);
-        return true;
-    });
+    int shown = 0;
+    run_timed_steps(
+        35, [](int) { return 0.07; },
+        [&shown](int step) {
+            shown = step + 1;
+            play_sound(sound_key, 0.5f, 0.5f);
+            return true;
+        },
+        [&shown] {
+            int clock_at_start = 0;
+            draw_scene(0, 0);
+            draw_round_clock(clock_at_start);
+            grey_out_all_buttons();  // the build-up reads no mouse
+            for (int i = 0; i < shown; i++) draw_tile(i);
+        });
     seam_rest(0.5);
     log_mark("end buildup", round_number);
 }

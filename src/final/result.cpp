@@ -9,16 +9,23 @@
 #include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
+#include "core/sums.h"
 #include "turn/password.h"
+#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
+
+// At most this many coins are in play (coin 0 is never drawn), so that a frame costs the same
+// whatever the amount; the amounts themselves stay exact.
+const int max_coins = 61;
 
 struct FallingSprite {
     float x, y;  // centre on screen
@@ -123,13 +130,17 @@ void show_final_result(int entry_mode) {
     draw_closing_band();
     log_mark("end closing");
     game_phase = phase_final;  // the scene keeps its final look during the ending
+    // Letters typed as the final ran out (a t, an n) do not answer a question not yet on screen;
+    // an Escape pressed meanwhile still ends the program at the first frame.
+    seam_poll_keyboard(&keyboard_state);
 
     int& score = player_scores[current_player];
-    int sprite_count = (score + bank) / 120;
-    std::vector<FallingSprite> sprites(sprite_count > 0 ? sprite_count : 0);
+    int sprite_count = saturating_add(score, bank) / 120;
+    std::vector<FallingSprite> sprites(std::clamp(sprite_count, 0, max_coins));
     for (FallingSprite& s : sprites) {
         int r1 = std::rand(), r2 = std::rand(), r3 = std::rand();
-        s.x = (float)(r1 % (sprite_count + 200) + 412 - sprite_count / 2);
+        int coins = (int)sprites.size();
+        s.x = (float)(r1 % (coins + 200) + 412 - coins / 2);
         s.y = (float)(r2 % 800 - 800);
         s.speed = r3 % 25 + 5;
     }
@@ -163,10 +174,12 @@ void show_final_result(int entry_mode) {
             if (sprite_count > 0) sprite_ticks++;
             spin_angle += 1.0f;
             if (spin_angle > 360) spin_angle = 1.0f;
-            if (sprite_count > 1) move_sprites(sprites, sprite_count);
+            int coins = std::min(sprite_count, max_coins);
+            if (coins > 1) move_sprites(sprites, coins);
             // the coins move; the counter shows while there are coins
-            moved = moved || sprite_count > 1 || (sprite_count != count_before && count_before > 0);
-            paid = final_won && bank > 0;
+            moved = moved || coins > 1 || (sprite_count != count_before && count_before > 0);
+            // A score at the top of its range takes no more: the rest stays in the bank.
+            paid = final_won && bank > 0 && score < INT_MAX;
             if (paid) {
                 bank_shown = bank;
                 score++;
@@ -177,29 +190,33 @@ void show_final_result(int entry_mode) {
                     log_mark("end payout");
                 }
             }
-            due += ((final_won && bank > 0) || (bank == 0 && sprite_count > 0)) ? 0.01 : 0.005;
+            bool payout_left = final_won && bank > 0 && score < INT_MAX;
+            due += (payout_left || (bank == 0 && sprite_count > 0)) ? 0.01 : 0.005;
         }
 
+        int coins = std::min(sprite_count, max_coins);
+        bool payout_left = final_won && bank > 0 && score < INT_MAX;
         if (moved) {
             draw_scene(entry_mode, 120);  // the turn-clock bar stays full
             draw_round_clock(turn_context.round_clock);
             draw_board();
-            if (sprite_count > 1) draw_sprites(sprites, sprite_count, spin_angle);
-            draw_counter(sprite_count);
+            grey_out_all_buttons();  // the ending reads no mouse
+            if (coins > 1) draw_sprites(sprites, coins, spin_angle);
+            draw_counter(coins);
         }
         if (moved && paid) {
             draw_panel(210, 140);
             al_draw_text(font_regular_40, al_map_rgb(120, 220, 220), 530, 220, ALLEGRO_ALIGN_CENTRE, "GRATULACJE");
             al_draw_text(font_bold_28, al_map_rgb(60, 160, 160), 530, 280, ALLEGRO_ALIGN_CENTRE,
                          ("Cała kasa z banku " + std::to_string(bank_shown) + " dla Ciebie").c_str());
-            draw_counter(sprite_count);
+            draw_counter(coins);
         }
-        if (moved && (!final_won || bank == 0)) {
+        if (moved && !payout_left) {
             draw_panel(220, 100);
             al_draw_text(font_bold_28, al_map_rgb(120, 220, 220), 530, 230, ALLEGRO_ALIGN_CENTRE,
                          ("Twoja wygrana to:  " + std::to_string(score) + "  zł").c_str());
             al_draw_text(font_bold_28, al_map_rgb(60, 160, 160), 530, 275, ALLEGRO_ALIGN_CENTRE, "Nowa gra  T / N");
-            draw_counter(sprite_count);
+            draw_counter(coins);
         }
 
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_T)) {

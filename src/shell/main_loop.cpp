@@ -146,7 +146,9 @@ bool main_loop_frame() {
         t.last_tick = seam_now();
     }
     // Space starts each turn; the Space that started a round is still down and starts its first turn.
-    if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE)) {
+    // No turn starts while the board of a round without an answer is being emptied.
+    bool emptying = misses_in_row > 3 && t.round_running > 0;
+    if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE) && !emptying) {
         run_turn(t.letter_count, t.typed_count, t.entry_mode, t.missing_letter, t.turn_clock, t.cursor,
                  t.round_clock, t.typed_text);
         t.screen_stale = true;  // the turn drew its own frames

@@ -52,6 +52,11 @@ void drop_last_letter(std::string& text) {
 void handle_character(TurnFields& f, TurnLocal& l) {
     int c = key_event.keyboard.unichar;
     if (c >= 65 && c <= 96) c += 32;  // capitals, and the six characters after Z, folded
+    // An Enter counts only when it went down after its entry opened: nothing unseen is judged.
+    if (c == 13) {
+        if (!key_event.keyboard.repeat) l.enter_pressed = key_event.any.timestamp;
+        if (l.enter_pressed < l.entry_opened) c = 0;
+    }
     l.character = c;
     int polish = polish_index(c);
     if (c >= 97 && c <= 122) {

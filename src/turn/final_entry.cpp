@@ -10,11 +10,13 @@
 #include "core/pace.h"
 #include "core/seam.h"
 #include "core/state.h"
+#include "core/sums.h"
 #include "turn/turn_local.h"
 #include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 
+#include <climits>
 #include <string>
 
 static void clear_entry(TurnFields& f, TurnLocal& l) {
@@ -22,7 +24,8 @@ static void clear_entry(TurnFields& f, TurnLocal& l) {
     f.letter_count = 0;
     f.typed_text.clear();
     l.final_column = l.final_step = 0;
-    l.letter_added = false;  // a key pressed during the animation must not become a letter of the next word
+    l.letter_added = false;
+    l.entry_opened = seam_now();
 }
 
 // Each letter takes the first unused tile of the column holding it; only a five-letter word can
@@ -63,6 +66,7 @@ static void check_final_word(TurnFields& f, TurnLocal& l) {
     f.typed_text.clear();
     f.letter_count = 0;
     f.entry_mode = mode_word;
+    l.entry_opened = seam_now();
     play_sound(sound_wrong, 0.5f, 1.0f);
 }
 
@@ -85,8 +89,8 @@ static void collect_final_tile(TurnFields& f, TurnLocal& l) {
     int t = 5 * c + l.final_step;
     int v = tile_values[t];
     if (v > 0) {
-        l.final_gain += v;
-        player_scores[current_player] += v;
+        l.final_gain = saturating_add(l.final_gain, v);
+        player_scores[current_player] = saturating_add(player_scores[current_player], v);
     } else if (v == 0) {  // the loss tile: all won so far goes to the bank
         misses_in_row = l.final_gain;
         take_points_to_bank(f.entry_mode, f.turn_clock);
@@ -138,6 +142,7 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
     al_set_target_bitmap(scene_buffer);
     draw_scene(entry_mode, turn_clock);
     draw_board();
+    grey_out_all_buttons();  // the transfer reads no mouse
     play_sound(sound_loss, 0.8f, 1.2f);
     al_draw_text(font_bold_28, al_map_rgb(140, 40, 40), 820 - label_offset(n), 484, ALLEGRO_ALIGN_RIGHT,
                  "Zabieramy Ci te:");
@@ -149,8 +154,11 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
     run_timed_steps(
         n, [n](int i) { return n - i <= 9 ? 0.05 : n - i <= 99 ? 0.01 : 0.001; },
         [](int) {
-            player_scores[current_player]--;
-            bank++;
+            // A full bank takes no more: what it cannot hold stays with the finalist.
+            if (bank < INT_MAX) {
+                player_scores[current_player] = saturating_add(player_scores[current_player], -1);
+                bank++;
+            }
             return true;
         },
         [] {

@@ -48,7 +48,7 @@ void clear_round_step(int& clear_index, float& frame_delay, int& round_running) 
     if (round_number >= 0 && round_number < 13) round_results[round_number] = 3;
     al_draw_scaled_bitmap(sprite_sheet, 20, 90, 5, 5, 360, 482, 358, 35, 0);
     al_draw_text(font_bold_28, al_map_rgb(60, 60, 20), 530, 484, ALLEGRO_ALIGN_CENTRE, "Runda bez odpowiedzi");
-    if (clear_index >= 0 && clear_index < 35) board_letters[clear_index] = tile_empty;
+    if (clear_index >= 0 && clear_index < 35) board_letters[clear_index] = tile_values[clear_index] = tile_empty;
     clear_index++;
     frame_delay = 0.05f;
     if (clear_index > 34) {

@@ -10,8 +10,11 @@
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/turn_local.h"
+#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
+
+#include <utility>
 
 static void draw_number(const ALLEGRO_FONT* font, ALLEGRO_COLOR colour, float x, float y, int flags,
                         const std::string& text) {
@@ -78,36 +81,40 @@ void bonus_count(TurnFields& f) {
     log_mark("begin bonus", password_bonus);
     stop_sounds();
     play_sound(sound_password_right, 1.0f, 1.0f);
-    // Step k takes tile k off and gives a point; its frame shows both from the next step on.
-    // Steps run by the clock: a slow frame shows several at once and the count keeps its length.
-    int shown = -1;
-    auto finish_step = [](int k) {
-        if (k <= 34 && board_letters[k] <= 65) board_letters[k] = tile_empty;  // the picture comes out tile by tile
-        player_scores[current_player]++;
-    };
+    // Step k takes tile k off and gives a point; its frame still shows both as they were before
+    // it. Steps run by the clock: a slow frame shows several at once and the count keeps its length.
+    int shown = -1, letter_before = tile_empty;
     run_timed_steps(
         password_bonus, [](int k) { return k <= 34 ? 0.04 : 0.02; },
         [&](int k) {
-            if (shown >= 0) finish_step(shown);
             if (round_number >= 0 && round_number < 13) round_results[round_number] = 2;
             shown = k;
+            letter_before = k <= 34 ? board_letters[k] : tile_empty;
+            if (k <= 34 && board_letters[k] <= 65) board_letters[k] = tile_empty;  // the picture comes out tile by tile
+            player_scores[current_player]++;
             return true;
         },
         [&] {
             int k = shown;
+            // the step's frame: the tile and the point it takes come with the next one
+            if (k <= 34) std::swap(board_letters[k], letter_before);
+            player_scores[current_player]--;
             play_sound(sound_key, 0.5f, 0.5f);
             draw_scene(f.entry_mode, f.turn_clock);
             draw_board();
             draw_round_clock(f.round_clock);
+            grey_out_all_buttons();  // the count reads no mouse
             ALLEGRO_COLOR green = al_map_rgb(20, 200, 80), dark = al_map_rgb(22, 22, 22);
+            al_draw_bitmap_region(background, 160, 243, 60, 26, 160, 243, 0);  // one value: the clock's bonus goes
             draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus - 1 - k));
             al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
             al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());
             draw_number(font_bold_28, dark, 530, 484, ALLEGRO_ALIGN_CENTRE, std::to_string(password_bonus) + " pkt");
             draw_password_field();
             draw_password_text(f.typed_text);
+            if (k <= 34) std::swap(board_letters[k], letter_before);
+            player_scores[current_player]++;
         });
-    if (shown >= 0) finish_step(shown);
     draw_round_clock(f.round_clock);
     seam_rest(1.0);
     log_mark("end bonus");

@@ -28,6 +28,7 @@ static void start_turn(TurnFields& f, TurnLocal& l) {
     f.cursor = no_cursor;
     l.new_words = std::fopen(new_words_file().c_str(), "a");
     l.second_reference = seam_now();
+    l.entry_opened = seam_now();
     if (game_phase == phase_final) play_sound(sound_clock_loop, 0.6f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
     for (int i = 0; i < 35; i++)
         if (board_letters[i] == tile_empty) l.empty_at_start++;
@@ -79,7 +80,10 @@ static void rest_after_frame(TurnFields& f, TurnLocal& l, double frame_start) {
     // A blink just before a tick waits for it: one frame shows both.
     double blink = (std::floor(now / cursor_blink) + 1) * cursor_blink;
     if (blink < next - 0.06) next = blink;
-    seam_rest_until(std::max(next + margin, frame_start + 0.001), true);
+    // keys wait in the queue while a word is uncovered: then only the clock ends the rest
+    bool closed = f.entry_mode == mode_accepted || f.entry_mode == mode_final_uncover ||
+                  f.entry_mode == mode_final_collect;
+    seam_rest_until(std::max(next + margin, frame_start + 0.001), !closed);
 }
 
 // While the player thinks, a frame woken by the clock changes only the turn clock's bar, the
@@ -159,8 +163,11 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     draw_turn_screen(f);
 
     seam_poll_keyboard(&keyboard_state);
-    // an empty queue leaves the last event to act on again
-    bool key_taken = seam_next_key_event(&key_event);
+    // While a word is uncovered and collected the keys wait in the queue and go to the next entry.
+    bool entry_closed = f.entry_mode == mode_accepted || f.entry_mode == mode_final_uncover ||
+                        f.entry_mode == mode_final_collect;
+    bool key_taken = false;
+    if (!entry_closed) key_taken = seam_next_key_event(&key_event);  // an empty queue leaves the last event to act on again
     if (quiet && key_taken) {  // drawn clipped so far: the key makes it a whole frame
         al_reset_clipping_rectangle();
         draw_turn_screen(f);

@@ -26,6 +26,8 @@ struct TurnLocal {
     double frame_pause = 0.001;
     double tick_reference = 0, second_reference = 0;
     int character = 0;          // the frame's character, capitals folded
+    double entry_opened = 0;    // when the current entry opened for typing
+    double enter_pressed = -1;  // when Enter last went down; an Enter from before its entry opened is not acted on
     // the word being scored in the rounds
     int revealed_count = 0;
     bool all_revealed = false;

@@ -70,6 +70,8 @@ void collect_tile(TurnFields& f, TurnLocal& l) {
     // The word is complete: the same player may now guess the password.
     f.entry_mode = mode_password;
     f.typed_text.clear();
+    l.entry_opened = seam_now();
+    l.character = 0;  // this frame's key belongs to the word, not to the password
     misses_in_row = 0;
     if (f.turn_clock > 60) f.turn_clock = 60;
     play_sound(sound_clock_loop, 0.4f, 1.0f, ALLEGRO_PLAYMODE_LOOP);

@@ -34,10 +34,15 @@ void draw_buttons() {
         al_draw_text(font_bold_20, lit, 930, 504, ALLEGRO_ALIGN_CENTRE, "WYJSCIE");
 }
 
-void grey_out_buttons() {
-    // In the rounds no button works during a turn; in the final "WYJSCIE" stays live.
-    int inactive = game_phase == phase_final ? 2 : 3;
+static void dim_buttons(int inactive) {
     for (int u = 0; u < inactive; u++)
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(100, 100, 100, 150), 80, 80, 5, 5,
                                      860, 395 + 50 * u, 140, 40, 0);
 }
+
+void grey_out_buttons() {
+    // In the rounds no button works during a turn; in the final "WYJSCIE" stays live.
+    dim_buttons(game_phase == phase_final ? 2 : 3);
+}
+
+void grey_out_all_buttons() { dim_buttons(3); }

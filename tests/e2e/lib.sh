@@ -3,22 +3,67 @@
 # A test script does:  . "$(dirname "$0")/lib.sh" "$@"  then uses the functions below.
 set -eu
 
-# Re-run the calling script inside its own X server unless it is already in one.
+GAME_BIN=$(readlink -f "$1")   # the game starts in its own folder: a relative path would not do
+SOURCE_DIR=$(readlink -f "$2")
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/odslona-e2e-XXXXXX")
+GAME_PID=""
+XVFB_PID=""
+WATCHDOG_PID=""
+
+# Whatever ends the script (a pass, a failure, a signal, its own time limit) ends the game and
+# the X server and removes the work folder, unless ODSLONA_KEEP asks to keep it.
+stop() {  # ends a child of this script and waits (5 s at most) until it is gone
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  set +e
+  stop "$GAME_PID"
+  stop "$WATCHDOG_PID"
+  stop "$XVFB_PID"
+  [ -n "${ODSLONA_KEEP:-}" ] || rm -rf "$WORK" || { sleep 1; rm -rf "$WORK"; }
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# A limit of the script's own, below ctest's, so that a run out of time still cleans up.
+LIMIT=${ODSLONA_E2E_LIMIT:-2000}
+(
+  sleep "$LIMIT" & s=$!
+  trap 'kill $s 2>/dev/null; exit 0' TERM
+  wait $s
+  echo "FAIL: the test ran past its limit of $LIMIT s" >&2
+  kill -TERM $$
+) &
+WATCHDOG_PID=$!
+
+# A private X server: Xvfb picks a free display number itself, so tests can run side by side.
+# ODSLONA_IN_X=1 uses the present $DISPLAY instead (to watch a test on a real screen).
 if [ -z "${ODSLONA_IN_X:-}" ]; then
-  export ODSLONA_IN_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.log" &
+  XVFB_PID=$!
+  t=0
+  while ! grep -q '[0-9]' "$WORK/display" 2>/dev/null; do
+    kill -0 "$XVFB_PID" 2>/dev/null || { echo "FAIL: Xvfb did not start: $(cat "$WORK/xvfb.log")" >&2; exit 1; }
+    [ "$t" -lt 600 ] || { echo "FAIL: Xvfb did not come up within 60 s" >&2; exit 1; }
+    sleep 0.1; t=$((t + 1))
+  done
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
 fi
 
-
-GAME_BIN=$1
-SOURCE_DIR=$2
-WORK=$(mktemp -d /tmp/odslona-e2e-XXXXXX)
 SHOTS=${ODSLONA_SHOTS:-$WORK/shots}
 mkdir -p "$WORK/game/media" "$WORK/home" "$WORK/data" "$SHOTS"
 printf 'pcm.!default { type null }\n' > "$WORK/home/.asoundrc"
 printf '[general]\ndrivers = null\n' > "$WORK/home/.alsoftrc"
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/data"
-GAME_PID=""
+# Sound libraries keep their sockets and cookies here rather than in a pulse-* folder of /tmp.
+mkdir -m 700 "$WORK/run"
+export XDG_RUNTIME_DIR="$WORK/run"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -92,13 +137,17 @@ expect_clean_exit() {
   [ ! -e "$WORK/game/pic.png" ] || fail "pic.png left behind"
 }
 
+# Taps of 50 ms, as a quick player types: the game latches presses between its polls, so a tap
+# shorter than a slow frame still counts.
 key() {
   for k in "$@"; do
-    xdotool keydown --window "$WINDOW" "$k"; sleep 0.25; xdotool keyup --window "$WINDOW" "$k"; sleep 0.1
+    xdotool keydown --window "$WINDOW" "$k"; sleep 0.05; xdotool keyup --window "$WINDOW" "$k"; sleep 0.1
   done
 }
-hold_key() { xdotool keydown --window "$WINDOW" "$1"; sleep "$2"; xdotool keyup --window "$WINDOW" "$1"; }
-type_text() { xdotool type --window "$WINDOW" --delay 350 "$1"; }
+# The window may be gone before the key is let go (Escape, N): that release is not an error.
+hold_key() { xdotool keydown --window "$WINDOW" "$1"; sleep "$2"; xdotool keyup --window "$WINDOW" "$1" 2>/dev/null || true; }
+# Characters come through the turn's event queue, so they need no long gaps.
+type_text() { xdotool type --window "$WINDOW" --delay 150 "$1"; }
 shot() { /usr/bin/import -window root "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }
 
 # Colour of one pixel of a screenshot, as "r,g,b".
@@ -116,23 +165,47 @@ darkest() {
   /usr/bin/convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:int(255*minima)]" info:
 }
 
-# Share of pixels (per mille) of a screenshot's rectangle WxH+X+Y within 20 of the colour r g b.
+# Share of pixels (per mille) of a screenshot's rectangle WxH+X+Y within 20 (or $6) of the colour r g b.
 share_near() {
+  near=${6:-20}
   /usr/bin/convert "$1" -crop "$2" +repage -fx \
-    "(abs(255*r-$3)<20 && abs(255*g-$4)<20 && abs(255*b-$5)<20) ? 1 : 0" -format "%[fx:int(1000*mean)]" info:
+    "(abs(255*r-$3)<$near && abs(255*g-$4)<$near && abs(255*b-$5)<$near) ? 1 : 0" -format "%[fx:int(1000*mean)]" info:
+}
+
+# Share (per mille) of the colour r g b ($2 $3 $4, within $5 or 20) on the screen's rectangle $1 (WxH+X+Y) now.
+screen_share() {
+  /usr/bin/import -window root -crop "$1" +repage "$WORK/probe.png" 2>/dev/null || { echo 0; return; }
+  share_near "$WORK/probe.png" "${1%%+*}+0+0" "$2" "$3" "$4" "${5:-20}" 2>/dev/null || echo 0
 }
 
 # Waits at most $1 seconds until the rectangle $2 of the screen shows the colour r g b ($3 $4 $5);
 # on time-out it keeps a screenshot named $6 and fails.
-wait_for_colour() {
-  t=0
-  while [ "$t" -lt $(($1 * 2)) ]; do
-    /usr/bin/import -window root "$WORK/probe.png" 2>/dev/null || true
-    [ "$(share_near "$WORK/probe.png" "$2" "$3" "$4" "$5" 2>/dev/null || echo 0)" -gt 5 ] && return 0
-    sleep 0.5; t=$((t + 1))
+wait_for_colour() { wait_for_share -gt "$@"; }
+
+# The opposite: waits at most $1 seconds until the colour has left the rectangle.
+wait_for_no_colour() { wait_for_share -le "$@"; }
+
+# Both waits: the colour's share of the rectangle compared ($1: -gt or -le) with 5 per mille.
+wait_for_share() {
+  test=$1; shift
+  end=$(($(date +%s) + $1))
+  while [ "$(date +%s)" -le "$end" ]; do
+    [ "$(screen_share "$2" "$3" "$4" "$5")" "$test" 5 ] && return 0
+    sleep 0.3
   done
   shot "$6" > /dev/null
   echo "waited $1 s in vain for $6" >&2
+  return 1
+}
+
+# Waits at most $1 seconds until the file $2 holds exactly the text $3.
+wait_for_file_text() {
+  end=$(($(date +%s) + $1))
+  while [ "$(date +%s)" -le "$end" ]; do
+    [ -f "$2" ] && [ "$(cat "$2")" = "$3" ] && return 0
+    sleep 0.2
+  done
+  echo "waited $1 s in vain for $2 to read: $3 (it reads: $(cat "$2" 2>/dev/null))" >&2
   return 1
 }
 
@@ -146,12 +219,17 @@ wait_for_scene() {
 
 # "wpisz słowo" in dark blue under the board: a turn takes words.
 wait_for_word_entry() { wait_for_colour "$1" 220x30+420+486 20 20 120 no_word_entry; }
+# The password field: a plain dark blue strip over the typed word's place (the background there is close).
+wait_for_password_entry() {
+  end=$(($(date +%s) + $1))
+  while [ "$(date +%s)" -le "$end" ]; do
+    [ "$(screen_share 200x20+600+575 14 26 38 5)" -gt 500 ] && return 0
+    sleep 0.3
+  done
+  shot no_password_entry > /dev/null
+  echo "waited $1 s in vain for the password field" >&2
+  return 1
+}
 # The grey "< SPACE > to start" prompt under the board.
 wait_for_space_prompt() { wait_for_colour "$1" 240x30+420+562 200 200 200 no_space_prompt; }
-
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -z "${ODSLONA_KEEP:-}" ] && rm -rf "$WORK" || true
-}
-trap cleanup EXIT
 

@@ -18,12 +18,11 @@ round_over() {
 # After a miss the screen says "Nie znam tego słowa", or, after the fourth, empties the board
 # and then shows the Space prompt: both in grey 200. Space is pressed only then.
 turn_over() {
-  t=0
-  while [ "$t" -lt 60 ]; do
-    /usr/bin/import -window root "$WORK/probe.png" 2>/dev/null || true
-    [ "$(share_near "$WORK/probe.png" 300x30+390+484 200 200 200)" -gt 5 ] && return 0
-    [ "$(share_near "$WORK/probe.png" 240x30+420+562 200 200 200)" -gt 5 ] && return 0
-    sleep 0.5; t=$((t + 1))
+  end=$(($(date +%s) + 120))
+  while [ "$(date +%s)" -le "$end" ]; do
+    [ "$(screen_share 300x30+390+484 200 200 200)" -gt 5 ] && return 0
+    [ "$(screen_share 240x30+420+562 200 200 200)" -gt 5 ] && return 0
+    sleep 0.3
   done
   return 1
 }
@@ -32,28 +31,29 @@ while ! round_over 12; do
   tries=$((tries + 1))
   [ "$tries" -le 80 ] || fail "the twelve rounds did not end"
   key space                       # a new round with its first turn, or the next turn
-  wait_for_word_entry 20 || continue
+  wait_for_word_entry 60 || continue
   type_text zzzz; key Return      # a word the database does not know: a miss
   turn_over || true
 done
-wait_for_space_prompt 30 || fail "the last round did not end"
+wait_for_space_prompt 120 || fail "the last round did not end"
 [ "$(wc -l < "$WORK/game/nowe_slowa.txt")" -ge 48 ] || fail "expected 48 unknown words, got $(wc -l < "$WORK/game/nowe_slowa.txt")"
 
 key space                         # the finalist is announced and the final dealt
-wait_for_word_entry 40 || fail "the final did not start"
+wait_for_word_entry 120 || fail "the final did not start"
 shot final_board > /dev/null
 column=1
 while [ "$column" -le 7 ]; do
   type_text lampa; key Return     # each column hides "lampa": the first unsolved one takes it
-  sleep 1
-  # its tiles are uncovered and collected (the loss tile may take a while); after the seventh the final ends
-  [ "$column" -lt 7 ] && { wait_for_word_entry 90 || fail "column $column not done"; }
+  # its tiles are uncovered and collected, and the word joins the left panel in bright green
+  # (the loss tile may take a while); after the seventh the final ends
+  wait_for_colour 300 90x20+95+$((295 + 28 * (column - 1))) 22 222 22 "column_$column" || fail "column $column not solved"
+  [ "$column" -lt 7 ] && { wait_for_word_entry 300 || fail "column $column not done"; }
   column=$((column + 1))
 done
 # the closing band, then the payout of the bank, one unit a frame, until the bank shows a red 0
 wait_for_colour 600 40x22+176+216 200 20 80 no_payout || fail "the bank was not paid out"
 s=$(shot result)
 [ "$(share_near "$s" 400x30+330+275 60 160 160)" -gt 5 ] || fail "no question for a new game"
-key n
-expect_clean_exit 30 0
+hold_key n 1
+expect_clean_exit 60 0
 echo "final: ok"

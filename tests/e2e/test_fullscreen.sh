@@ -11,17 +11,23 @@ printf '123 4500' > "$XDG_DATA_HOME/odslona/bank.txt"
 start_game
 wait_for_scene 40
 rm -f "$XDG_DATA_HOME/odslona/bank.txt"
+OLD_WINDOW=$WINDOW
 key F11
-sleep 3
-[ "$(cat "$XDG_DATA_HOME/odslona/bank.txt" 2>/dev/null)" = "123 4500" ] || fail "the switch did not write the bank"
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at the switch: $(cat "$WORK/stderr")"
-WINDOW=$(xdotool search --onlyvisible --name 'Odsłona' | head -n 1)
-s=$(shot after_switch)
-[ "$(brightness "$s" 1280x1024+0+0)" -gt 10 ] || fail "black screen after the switch"
-# the scene fills the screen's width, scaled to fit: the left panel is near the left edge
+wait_for_file_text 60 "$XDG_DATA_HOME/odslona/bank.txt" "123 4500" || fail "the switch did not write the bank"
+# the new window comes up after the fade-out; until then the screen goes dark
+t=0
+# (the old window may still be listed for a moment as it goes: only a new one will do)
+until WINDOW=$(xdotool search --onlyvisible --name 'Odsłona' 2>/dev/null | grep -vx "$OLD_WINDOW" | head -n 1) &&
+      [ -n "$WINDOW" ] &&
+      [ "$(brightness "$(shot after_switch)" 1280x1024+0+0)" -gt 10 ]; do
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at the switch: $(cat "$WORK/stderr")"
+  t=$((t + 1)); [ "$t" -lt 120 ] || fail "black screen after the switch"
+  sleep 0.5
+done
 key F11          # a second F11 does nothing
-sleep 1
+sleep 1          # (nothing to wait for: the game must simply still be there)
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at the second F11: $(cat "$WORK/stderr")"
 rm -f "$XDG_DATA_HOME/odslona/bank.txt"
-key Escape
-expect_clean_exit 20 4500
+hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+expect_clean_exit 60 4500
 echo "fullscreen: ok"

@@ -17,22 +17,16 @@ done
 
 wait_for_scene 40
 xdotool mousemove 930 455 mousedown 1
-sleep 1.5
-s=$(shot rules)
-[ "$(share_near "$s" 300x30+240+53 160 160 20)" -gt 5 ] || fail "no rules title"
-sleep 1
-s2=$(shot rules_later)
+wait_for_colour 60 300x30+240+53 160 160 20 no_rules || fail "no rules title"
+sleep 1          # held longer, the screen stays
+[ "$(screen_share 300x30+240+53 160 160 20)" -gt 5 ] || fail "the rules went while the button was held"
 xdotool mouseup 1
-sleep 1
-s3=$(shot rules_closed)
-[ "$(share_near "$s3" 300x30+240+53 160 160 20)" -le 5 ] || fail "the rules stayed after the release"
+wait_for_no_colour 60 300x30+240+53 160 160 20 rules_stayed || fail "the rules stayed after the release"
 
 xdotool mousemove 930 405 mousedown 3     # any mouse button will do
-sleep 1.5
-s=$(shot info)
-[ "$(share_near "$s" 300x30+380+140 160 160 20)" -gt 5 ] || fail "no information title"
+wait_for_colour 60 300x30+380+140 160 160 20 no_info || fail "no information title"
 xdotool mouseup 3
-sleep 1
-key Escape
-expect_clean_exit 20 0
+wait_for_no_colour 60 300x30+380+140 160 160 20 info_stayed || fail "the information stayed after the release"
+hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+expect_clean_exit 60 0
 echo "screens: ok"

@@ -9,7 +9,7 @@ start_game
 wait_for_scene 40
 s=$(shot spine)
 [ "$(brightness "$s" 1024x768+0+0)" -gt 10 ] || fail "the game screen is black"
-key Escape
-expect_clean_exit 20 0
+hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+expect_clean_exit 60 0
 [ "$(cat "$WORK/game/media/pxx.txt")" = "domekqlampaqkotekqrowerq" ] || fail "pxx.txt: $(cat "$WORK/game/media/pxx.txt")"
 echo "spine: ok"

@@ -8,31 +8,27 @@ write_same_answer_puzzles 13 '#20e040'
 start_game
 wait_for_scene 40
 key space
-sleep 5
+wait_for_word_entry 120 || fail "the first turn did not start"
 s=$(shot board)
 [ "$(pixel "$s" 300 110)" != "32,224,64" ] || fail "no tiles over the picture"
 [ "$(darkest "$s" 300x28+380+34)" -lt 80 ] || fail "no hint text on the top line"
 
 type_text lampa; key Return
-sleep 6          # five letters uncovered 0.8 s apart, then collected
+wait_for_password_entry 120 || fail "the word was not taken"     # five letters uncovered, then collected
 type_text haslo; key Return
-sleep 4          # the bonus count takes every tile off (a picture before it ends)
-s=$(shot uncovered)
-case "$(pixel "$s" 540 270)" in
-  2[0-9],2[0-9][0-9],[4-7][0-9]|3[0-9],2[0-9][0-9],[4-7][0-9]) ;;
-  *) fail "the picture is not uncovered: $(pixel "$s" 540 270)" ;;
-esac
+# the bonus count takes every tile off: the picture's green comes out in the middle of the board
+wait_for_colour 120 40x40+520+250 32 224 64 no_picture || fail "the picture is not uncovered"
+wait_for_space_prompt 120 || fail "the round did not end after the bonus"
 
-sleep 8          # the rest of the count and its pause
 key space        # round 2 and its first turn
-sleep 5
+wait_for_word_entry 120 || fail "the second round did not start"
 type_text żółwik; key Return
-sleep 1
+wait_for_file_text 60 "$WORK/game/nowe_slowa.txt" "żółwik" || fail "the unknown word was not kept"
+wait_for_no_colour 60 220x30+420+486 20 20 120 turn_not_over || fail "the turn did not end"
 key space
-sleep 0.5
+wait_for_word_entry 60 || fail "the next turn did not start"
 type_text Zzzz; key Return
-sleep 1
-[ "$(cat "$WORK/game/nowe_slowa.txt")" = "$(printf 'żółwik\nzzzz')" ] || fail "nowe_slowa.txt: $(cat "$WORK/game/nowe_slowa.txt")"
-key Escape
-expect_clean_exit 20 0
+wait_for_file_text 60 "$WORK/game/nowe_slowa.txt" "$(printf 'żółwik\nzzzz')" || fail "the second unknown word was not kept"
+hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+expect_clean_exit 60 0
 echo "turn: ok"

@@ -5,6 +5,7 @@
 #include "content/words.h"
 #include "core/media.h"
 
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +13,23 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 static const std::string source_dir = ODSLONA_SOURCE_DIR;
+static std::vector<std::string> sandboxes;
+static std::string first_folder;
+
+// Removes an entry without following it: media/ holds links to the real art, which must stay.
+static int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
+    std::remove(path);
+    return 0;
+}
+
+void remove_sandboxes() {
+    if (!first_folder.empty() && chdir(first_folder.c_str()) != 0) return;
+    for (const std::string& root : sandboxes) nftw(root.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    sandboxes.clear();
+}
 
 static void link_media(const std::string& name) {
     std::string from = source_dir + "/media/" + name, to = "media/" + name;
@@ -35,9 +51,15 @@ std::string read_text(const std::string& path) {
 }
 
 std::string make_sandbox(const SandboxContent& content) {
-    char pattern[] = "/tmp/odslona-test-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a sandbox");
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/odslona-test-XXXXXX";
+    if (!mkdtemp(&pattern[0])) throw std::runtime_error("cannot make a sandbox");
     std::string root = pattern;
+    if (first_folder.empty()) {
+        char here[4096];
+        first_folder = getcwd(here, sizeof here) ? here : "/tmp";
+    }
+    sandboxes.push_back(root);
     if (chdir(root.c_str()) != 0) throw std::runtime_error("cannot enter the sandbox");
     mkdir("media", 0755);
     mkdir("data", 0755);

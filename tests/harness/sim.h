@@ -31,6 +31,7 @@ struct SandboxContent {
     bool real_content = false;        // use the shipped bazaH.txt, data.txt and obrazki/ instead
 };
 std::string make_sandbox(const SandboxContent& content);   // creates it and changes into it
+void remove_sandboxes();   // back to the first working folder; removes every sandbox made so far
 std::string fixture_answer(int puzzle, int which);          // fields 4 and 5 of a fixture line
 std::string read_text(const std::string& path);
 

@@ -1,5 +1,6 @@
 // The seam bound to a virtual clock and a scripted input timeline.
 #include "core/seam.h"
+#include "harness/drawn.h"
 #include "core/state.h"
 #include "harness/sim.h"
 
@@ -21,6 +22,7 @@ long flips_ = 0, order_ = 0;
 std::vector<Happening> script_;
 size_t next_ = 0;
 ALLEGRO_KEYBOARD_STATE keys_ = {};
+ALLEGRO_KEYBOARD_STATE latched_ = {};  // keys that went down since the last poll, as the game's seam latches them
 ALLEGRO_MOUSE_STATE mouse_ = {};
 std::deque<ALLEGRO_EVENT> queue_;
 bool queue_open_ = false;
@@ -38,6 +40,7 @@ void add(Happening h) {
 
 void set_key(int k, bool down) {
     unsigned bit = 1u << (k % 32);
+    if (down) latched_.__key_down__internal__[k / 32] |= bit;
     if (down) keys_.__key_down__internal__[k / 32] |= bit;
     else keys_.__key_down__internal__[k / 32] &= ~bit;
 }
@@ -70,8 +73,9 @@ void sim_start(int w, int h) {
     now_ = 0; flips_ = 0; order_ = 0; next_ = 0;
     deadline_ = 4 * 3600;
     script_.clear(); queue_.clear(); queue_open_ = false;
-    keys_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
+    keys_ = latched_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
     screen_w_ = w; screen_h_ = h;
+    if (screen_) al_destroy_bitmap(screen_);
     screen_ = nullptr;
     on_flip_ = nullptr;
 }
@@ -136,14 +140,19 @@ void seam_rest_until(double when, bool until_key) {
 void seam_flip() {
     if (on_flip_) on_flip_();
     flips_++;
+    drawn_flip(flips_);
     // Every frame costs a little time, as drawing does on a real machine.
     advance_to(now_ + 0.0001);
 }
 
-// A poll sees everything scripted up to the present moment.
+// A poll sees everything scripted up to the present moment, and every key that went down
+// since the previous poll, however briefly.
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
     advance_to(now_);
     *state = keys_;
+    for (int i = 0; i < (int)(sizeof keys_.__key_down__internal__ / sizeof keys_.__key_down__internal__[0]); i++)
+        state->__key_down__internal__[i] |= latched_.__key_down__internal__[i];
+    latched_ = ALLEGRO_KEYBOARD_STATE();
     // A close request or a signal shows as Escape held, as in the game.
     if (quit_requested) state->__key_down__internal__[ALLEGRO_KEY_ESCAPE / 32] |= 1u << (ALLEGRO_KEY_ESCAPE % 32);
 }

@@ -35,7 +35,8 @@ TEST(Media, EverySampleDecodesAndPlaysOnTheNullDevice) {
     for (int i = 0; i < 35; i++) EXPECT_EQ(board_letters[i], 99);
 }
 
-TEST(Media, NoSoundDeviceMeansSilentPlay) {
+// Sound comes up once per process, so this runs in a fresh copy of the test program.
+static void boot_without_a_sound_device() {
     make_sandbox({{"domek"}, 13});
     std::string home = std::string(getenv("XDG_DATA_HOME")) + "/home";
     mkdir(home.c_str(), 0755);
@@ -47,7 +48,14 @@ TEST(Media, NoSoundDeviceMeansSilentPlay) {
     play_sound(4, 1.0f, 1.0f);  // must neither abort nor crash, with sound or without
     play_sound(9, 0.6f, 1.0f, ALLEGRO_PLAYMODE_LOOP);
     stop_sounds();
-    EXPECT_FALSE(sound_on);
+    bool failed = sound_on;
+    remove_sandboxes();
+    std::_Exit(failed ? 2 : 0);
+}
+
+TEST(Media, NoSoundDeviceMeansSilentPlay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(boot_without_a_sound_device(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Media, MagentaBecomesTransparent) {

@@ -130,7 +130,7 @@ TEST(Ending, NewGameThroughTheMainLoopResetsTheGameAndKeepsTheRestOfTheBank) {
 
     // The ending's half of the reset...
     for (int i = 0; i < 35; i++) {
-        EXPECT_EQ(board_letters[i], 99);
+        EXPECT_EQ(board_letters[i], tile_empty);
         EXPECT_EQ(tile_revealed[i], 0);
         EXPECT_EQ(tile_values[i], 5 + i) << "the next round deals the values again";
     }

@@ -2,6 +2,8 @@
 // the loss tile's move to the bank, the win, the clock's end and the quit button.
 #include "turn_fixture.h"
 
+#include "harness/drawn.h"
+
 #include "shell/main_loop.h"
 
 #include <algorithm>
@@ -25,7 +27,7 @@ static void lay_final(int value = 5) {
 static void solve_before(int columns_solved) {
     for (int c = 0; c < columns_solved; c++) {
         final_solved[c] = 1;
-        for (int r = 0; r < 5; r++) board_letters[5 * c + r] = 99;
+        for (int r = 0; r < 5; r++) board_letters[5 * c + r] = tile_empty;
     }
 }
 
@@ -147,27 +149,29 @@ TEST(FinalEntry, LossTileMovesTheGainToTheBank) {
     EXPECT_EQ(misses_in_row, 0);
 }
 
-// On a real-size screen (slow to draw, so typed quickly): the loss and the gain on the message line.
+// The loss and the gain on the message line, as drawn.
 TEST(FinalEntry, LossAndGainShowOnTheMessageLine) {
-    boot_with_words(turn_words(), true);
+    boot_with_words();
     lay_final();
     const int values[5] = {7, 0, 5, 5, 5};
     for (int i = 0; i < 5; i++) tile_values[i] = values[i];
     current_player = 0;
-    int red_before = -1;
-    sim_on_flip([&red_before] {
-        if (red_before < 0) red_before = count_colour(265, 484, 360, 520, 144, 44, 44);
+    bool first_frame_seen = false, loss_before = true;
+    sim_on_flip([&] {
+        if (first_frame_seen) return;
+        first_frame_seen = true;
+        loss_before = shown(frame_drawn(), "-7 ");
+        EXPECT_TRUE(shown(frame_drawn(), "0 ", 820, 484, 0, 20, 20)) << describe(frame_drawn());
     });
-    // typed in a burst, and Escape soon after the last tile: every frame here costs a full drawing
     double enter = type_keys(0.01, "kotek", 0.002);
     press_enter(enter);
     sim_key(enter + 4.3, ALLEGRO_KEY_ESCAPE, 27, 0.3);
     play_one_turn();
     sim_on_flip(nullptr);
     EXPECT_EQ(player_scores[0], 15);
-    EXPECT_EQ(red_before, 0);
-    EXPECT_GT(count_colour(265, 484, 360, 520, 144, 44, 44), 20);  // "-7 "
-    EXPECT_GT(count_colour(740, 484, 820, 520, 0, 20, 20), 20);    // "15 "
+    EXPECT_FALSE(loss_before);
+    EXPECT_TRUE(shown(last_frame_drawn(), "-7 ", 265, 484, 144, 44, 44)) << describe(last_frame_drawn());
+    EXPECT_TRUE(shown(last_frame_drawn(), "15 ", 820, 484, 0, 20, 20));
 }
 
 TEST(FinalEntry, SeventhColumnWinsTheFinal) {

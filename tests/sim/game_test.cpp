@@ -57,7 +57,7 @@ struct Players {
             for (char p : pool) {
                 auto at = std::find(left.begin(), left.end(), code_of(p));
                 if (at == left.end()) fits = false;
-                else *at = 99;
+                else *at = tile_empty;
             }
             if (fits) return w;
         }

@@ -2,6 +2,7 @@
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
+#include "harness/drawn.h"
 #include "harness/sim.h"
 #include "shell/main_loop.h"
 #include "ui/buttons.h"
@@ -103,8 +104,7 @@ TEST(Help, InformationScreenShowsTheDatabasesWordCount) {
 
 // A button held through a turn does nothing until the turn is over; then the main loop opens its screen.
 TEST(Help, AButtonHeldDuringATurnOpensItsScreenOnlyAfterTheTurn) {
-    start_game(1024, 768);
-    al_set_clipping_rectangle(380, 140, 300, 35);  // only the information screen's title row is drawn
+    start_game();
     std::srand(3);
     sim_key(0.0, ALLEGRO_KEY_SPACE, ' ', 0.1);
     sim_mouse(0.0, 930, 420, 1);  // held on "INFO" all through the turn
@@ -119,15 +119,7 @@ TEST(Help, AButtonHeldDuringATurnOpensItsScreenOnlyAfterTheTurn) {
     sim_key(t, ALLEGRO_KEY_ENTER, 13);
     int turn_flips = 0, title_in_turn = 0, title_after = 0;
     sim_on_flip([&] {
-        int title = 0;
-        al_lock_bitmap(sim_screen(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-        for (int y = 140; y < 175; y++)
-            for (int x = 380; x < 680; x++) {
-                unsigned char r, g, b;
-                al_unmap_rgb(al_get_pixel(sim_screen(), x, y), &r, &g, &b);
-                title += r == 160 && g == 160 && b == 20;
-            }
-        al_unlock_bitmap(sim_screen());
+        int title = shown(frame_drawn(), "--- Informacje o grze ---", 530, 140, 160, 160, 20);
         turn_flips += sim_queue_open();
         (sim_queue_open() ? title_in_turn : title_after) += title > 0;
     });

@@ -82,7 +82,7 @@ TEST(Scene, EmptyTilesShowThePicture) {
     al_set_target_bitmap(picture);
     al_clear_to_color(al_map_rgb(10, 200, 30));
     seam_target_screen();
-    for (int i = 0; i < 35; i++) board_letters[i] = 99;
+    for (int i = 0; i < 35; i++) board_letters[i] = tile_empty;
     board_letters[0] = 3;
     draw_board();
     EXPECT_TRUE(close_to(al_get_pixel(sim_screen(), 300, 190), 10, 200, 30, 2));   // tile 1, empty
@@ -97,7 +97,7 @@ TEST(Scene, FinalBonusShowsThroughAnUncoveredFaceAndOnAnEmptyTile) {
     game_phase = phase_final;
     auto yellow = [](ALLEGRO_COLOR c) { return close_to(c, 199, 199, 99, 25); };
     auto red = [](ALLEGRO_COLOR c) { return close_to(c, 222, 66, 22, 25); };
-    for (int i = 0; i < 35; i++) { board_letters[i] = 99; tile_values[i] = 200; tile_revealed[i] = 0; }
+    for (int i = 0; i < 35; i++) { board_letters[i] = tile_empty; tile_values[i] = 200; tile_revealed[i] = 0; }
     tile_values[5] = 0;
     board_letters[0] = 4;
     draw_scene(0, 0);

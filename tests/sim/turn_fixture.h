@@ -48,7 +48,7 @@ inline void lay_board(const std::string& pool) {
 
 inline int empty_tiles() {
     int n = 0;
-    for (int i = 0; i < 35; i++) n += board_letters[i] == 99;
+    for (int i = 0; i < 35; i++) n += board_letters[i] == tile_empty;
     return n;
 }
 

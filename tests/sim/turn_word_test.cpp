@@ -144,7 +144,7 @@ TEST(TurnWord, MainLoopShowsWhyTheTurnEnded) {
         t.entry_mode = c.mode;
         t.letter_count = t.typed_count = c.letters;
         t.missing_letter = c.missing_letter;
-        t.cursor = c.missing_letter ? 0 : 99;
+        t.cursor = c.missing_letter ? 0 : no_cursor;
         t.turn_clock = c.clock;
         t.typed_text = c.text;
         misses_in_row = c.misses;
@@ -176,7 +176,7 @@ TEST(TurnWord, FourthMissEmptiesTheBoardTileByTile) {
         if (sim_queue_open() || misses_in_row < 4) return;
         empties.push_back(empty_tiles());
         times.push_back(sim_clock());
-        for (int i = 0; i < 35; i++) EXPECT_EQ(board_letters[i] == 99, i < empty_tiles()) << "tile " << i;
+        for (int i = 0; i < 35; i++) EXPECT_EQ(board_letters[i] == tile_empty, i < empty_tiles()) << "tile " << i;
     });
     for (int frames = 0; frames < 2000 && (frames < 10 || t.round_running); frames++) ASSERT_TRUE(main_loop_frame());
     sim_on_flip(nullptr);

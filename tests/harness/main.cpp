@@ -1,0 +1,53 @@
+// The tests' entry point: every test starts from the game's start state on a fresh virtual
+// clock, and leaves no sandbox folder behind, so the tests pass in any order in one process.
+#include "core/state.h"
+#include "harness/drawn.h"
+#include "harness/sim.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+// Tests move these to their sandboxes or to places that cannot work; each test gets them back.
+const char* const saved_names[] = {"HOME", "XDG_DATA_HOME", "PULSE_SERVER"};
+std::string saved_values[3];
+bool saved_set[3];
+
+void save_environment() {
+    for (int i = 0; i < 3; i++) {
+        const char* v = std::getenv(saved_names[i]);
+        saved_set[i] = v != nullptr;
+        saved_values[i] = v ? v : "";
+    }
+}
+
+void restore_environment() {
+    for (int i = 0; i < 3; i++) {
+        if (saved_set[i]) setenv(saved_names[i], saved_values[i].c_str(), 1);
+        else unsetenv(saved_names[i]);
+    }
+}
+
+class FreshStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        restore_environment();
+        reset_game_state();
+        sim_start();
+        std::srand(1);
+        forget_drawn();
+        draw_pixels_on_screen(false);  // a 1 x 1 screen is never read
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { remove_sandboxes(); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    save_environment();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+    int result = RUN_ALL_TESTS();
+    remove_sandboxes();
+    return result;
+}
