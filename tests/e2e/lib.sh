@@ -127,7 +127,6 @@ wait_game() {
   GAME_PID=""
 }
 
-# Each key is held a quarter of a second: the game polls the keyboard once a frame.
 # The game has ended within $1 seconds as a quit should: exit status 0, the bank file holding
 # "123 $2", and no pic.png left behind.
 expect_clean_exit() {
