@@ -234,17 +234,9 @@ TEST(ScreenTexts, MainLoopSaysWhyTheTurnEnded) {
     boot_scene();
     for (const Case& c : cases) {
         lay_board(full_board);
-        TurnContext& t = turn_context;
-        t.round_running = 1;
-        t.game_started = 1;
-        t.entry_mode = c.mode;
-        t.letter_count = t.typed_count = c.letters;
-        t.missing_letter = c.missing_letter;
-        t.cursor = c.missing_letter ? 0 : no_cursor;
-        t.turn_clock = c.clock;
-        t.typed_text = c.text;
-        misses_in_row = c.misses;
-        t.clear_index = 0;
+        end_turn_as(c.mode, c.letters, c.missing_letter, c.clock, c.misses, c.text);
+        turn_context.game_started = 1;
+        turn_context.clear_index = 0;
         ASSERT_TRUE(main_loop_frame());
         const std::vector<Drawn>& f = last_frame_drawn();
         for (const Message& m : all) {

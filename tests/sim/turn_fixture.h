@@ -40,10 +40,23 @@ inline int code_of(char pool_letter) {
 // Lays 35 tiles, column by column; '.' leaves a tile empty. tile_values mirrors the letters, as after a deal.
 inline void lay_board(const std::string& pool) {
     for (int i = 0; i < 35; i++) {
-        board_letters[i] = i < (int)pool.size() && pool[i] != '.' ? code_of(pool[i]) : 99;
+        board_letters[i] = i < (int)pool.size() && pool[i] != '.' ? code_of(pool[i]) : tile_empty;
         tile_values[i] = board_letters[i];
         tile_revealed[i] = 0;
     }
+}
+
+// A turn of the rounds as it stands when run_turn hands it back to the main loop.
+inline void end_turn_as(int mode, int letters, int missing_letter, int clock, int misses, const std::string& text) {
+    TurnContext& t = turn_context;
+    t.round_running = 1;
+    t.entry_mode = mode;
+    t.letter_count = t.typed_count = letters;
+    t.missing_letter = missing_letter;
+    t.cursor = missing_letter ? 0 : no_cursor;
+    t.turn_clock = clock;
+    t.typed_text = text;
+    misses_in_row = misses;
 }
 
 inline int empty_tiles() {

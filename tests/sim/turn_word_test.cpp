@@ -139,15 +139,7 @@ TEST(TurnWord, MainLoopShowsWhyTheTurnEnded) {
     boot_with_words(turn_words(), true);
     for (const Case& c : cases) {
         lay_board(full_board);
-        TurnContext& t = turn_context;
-        t.round_running = 1;
-        t.entry_mode = c.mode;
-        t.letter_count = t.typed_count = c.letters;
-        t.missing_letter = c.missing_letter;
-        t.cursor = c.missing_letter ? 0 : no_cursor;
-        t.turn_clock = c.clock;
-        t.typed_text = c.text;
-        misses_in_row = c.misses;
+        end_turn_as(c.mode, c.letters, c.missing_letter, c.clock, c.misses, c.text);
         ASSERT_TRUE(main_loop_frame());
         for (const Colour& k : c.shown)
             EXPECT_GT(count_colour(360, 468, 720, 520, k.r, k.g, k.b), 20) << c.what << " shows " << k.r << "," << k.g;
