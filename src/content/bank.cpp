@@ -70,12 +70,6 @@ void load_bank() {
     move_aside(path, read_error ? "cannot be read" : "holds no amount the game can read");
 }
 
-// mkdir -p for the folders above the bank file.
-static void make_folders_for(const std::string& path) {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
-}
-
 static void cannot_write(const std::string& path, int error) {
     if (said_cannot_write) return;
     said_cannot_write = true;
@@ -85,8 +79,7 @@ static void cannot_write(const std::string& path, int error) {
 
 void save_bank() {
     if (keep_unreadable_file) return;
-    std::string path = bank_path();
-    make_folders_for(path);
+    std::string path = bank_path();  // its folders made when missing
     // Written beside the file and renamed over it, so a crash leaves the old amount or the new one;
     // flushed to the disk first, so that a power cut does too.
     std::string temporary = path + ".tmp";

@@ -47,6 +47,11 @@ void seam_flip() {
 
 static void show_quit_as_escape(ALLEGRO_KEYBOARD_STATE* state);
 
+// Marks key k down in a polled state, as al_key_down will read it.
+static void mark_down(ALLEGRO_KEYBOARD_STATE* state, int k) {
+    state->__key_down__internal__[k / 32] |= 1u << (k % 32);
+}
+
 // ---- Key presses latched between polls ----
 // A key counts as down in a poll when it went down at any time since the previous poll, so a
 // tap shorter than a slow frame is not lost. The presses come from a queue of their own.
@@ -61,8 +66,7 @@ static void latch_presses(ALLEGRO_KEYBOARD_STATE* state) {
     ALLEGRO_EVENT e;
     while (al_get_next_event(latch_queue, &e)) {
         int k = e.keyboard.keycode;
-        if (e.type == ALLEGRO_EVENT_KEY_DOWN && k > 0 && k < ALLEGRO_KEY_MAX)
-            state->__key_down__internal__[k / 32] |= 1u << (k % 32);
+        if (e.type == ALLEGRO_EVENT_KEY_DOWN && k > 0 && k < ALLEGRO_KEY_MAX) mark_down(state, k);
     }
 }
 
@@ -226,5 +230,5 @@ static void show_quit_as_escape(ALLEGRO_KEYBOARD_STATE* state) {
     ALLEGRO_EVENT e;
     while (screen_events && al_get_next_event(screen_events, &e))
         if (e.type == ALLEGRO_EVENT_DISPLAY_CLOSE) quit_requested = 1;
-    if (quit_requested) state->__key_down__internal__[ALLEGRO_KEY_ESCAPE / 32] |= 1u << (ALLEGRO_KEY_ESCAPE % 32);
+    if (quit_requested) mark_down(state, ALLEGRO_KEY_ESCAPE);
 }

@@ -32,6 +32,9 @@
 
 static ALLEGRO_COLOR opening_green;
 
+// After the fourth miss in a row the round's board is emptied tile by tile, frame by frame.
+static bool board_emptying(const TurnContext& t) { return misses_in_row > 3 && t.round_running > 0; }
+
 // A file of the content that cannot be read is named as such, not taken for an empty one.
 static bool readable(const char* path) {
     FILE* file = std::fopen(path, "rb");
@@ -93,7 +96,7 @@ static ShownState last_shown;
 static bool frame_needed(TurnContext& t) {
     ShownState now = shown_state(t);
     bool acting = al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE) || mouse_buttons > 0 ||
-                  (misses_in_row > 3 && t.round_running > 0);
+                  board_emptying(t);
     bool needed = t.screen_stale || acting || !(now == last_shown);
     t.screen_stale = false;
     last_shown = now;
@@ -147,8 +150,7 @@ bool main_loop_frame() {
     }
     // Space starts each turn; the Space that started a round is still down and starts its first turn.
     // No turn starts while the board of a round without an answer is being emptied.
-    bool emptying = misses_in_row > 3 && t.round_running > 0;
-    if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE) && !emptying) {
+    if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE) && !board_emptying(t)) {
         run_turn(t.letter_count, t.typed_count, t.entry_mode, t.missing_letter, t.turn_clock, t.cursor,
                  t.round_clock, t.typed_text);
         t.screen_stale = true;  // the turn drew its own frames
@@ -171,7 +173,7 @@ bool main_loop_frame() {
     }
     if (t.missing_letter > 0 && t.letter_count > 0 && show) show_missing_letter(t.missing_letter);
     if (t.turn_clock >= turn_time_limit && show) show_time_out();
-    if (misses_in_row > 3 && t.round_running > 0) {
+    if (board_emptying(t)) {
         clear_round_step(t.clear_index, t.frame_delay, t.round_running);
         t.letter_count = 0;
     }

@@ -57,6 +57,11 @@ static void drain_queue() {
     }
 }
 
+// While a word is uncovered and collected the entry takes no keys: they wait in the queue.
+static bool entry_closed(const TurnFields& f) {
+    return f.entry_mode == mode_accepted || f.entry_mode == mode_final_uncover || f.entry_mode == mode_final_collect;
+}
+
 // ---- Frames on a schedule ----
 // A step that shows an animation lasts its pause from the frame's start, however long the
 // drawing took. A frame that waits for the player rests until the next thing to show: the
@@ -81,9 +86,7 @@ static void rest_after_frame(TurnFields& f, TurnLocal& l, double frame_start) {
     double blink = (std::floor(now / cursor_blink) + 1) * cursor_blink;
     if (blink < next - 0.06) next = blink;
     // keys wait in the queue while a word is uncovered: then only the clock ends the rest
-    bool closed = f.entry_mode == mode_accepted || f.entry_mode == mode_final_uncover ||
-                  f.entry_mode == mode_final_collect;
-    seam_rest_until(std::max(next + margin, frame_start + 0.001), !closed);
+    seam_rest_until(std::max(next + margin, frame_start + 0.001), !entry_closed(f));
 }
 
 // While the player thinks, a frame woken by the clock changes only the turn clock's bar, the
@@ -164,10 +167,8 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
 
     seam_poll_keyboard(&keyboard_state);
     // While a word is uncovered and collected the keys wait in the queue and go to the next entry.
-    bool entry_closed = f.entry_mode == mode_accepted || f.entry_mode == mode_final_uncover ||
-                        f.entry_mode == mode_final_collect;
     bool key_taken = false;
-    if (!entry_closed) key_taken = seam_next_key_event(&key_event);  // an empty queue leaves the last event to act on again
+    if (!entry_closed(f)) key_taken = seam_next_key_event(&key_event);  // an empty queue leaves the last event to act on again
     if (quiet && key_taken) {  // drawn clipped so far: the key makes it a whole frame
         al_reset_clipping_rectangle();
         draw_turn_screen(f);
