@@ -44,5 +44,5 @@ void shut_down() {
 
 void save_on_lost_display() {
     save_bank();
-    std::remove("pic.png");
+    std::remove(picture_file().c_str());
 }

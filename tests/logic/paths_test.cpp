@@ -1,6 +1,7 @@
 // Where the game reads and writes: a portable folder as it is, otherwise the media from
 // --data, $ODSLONA_DATA or the installed folder and the written files in the XDG folders.
 #include "core/paths.h"
+#include "shell/display.h"
 #include "core/state.h"
 #include "harness/sim.h"
 
@@ -97,4 +98,20 @@ TEST_F(Paths, ElsewhereWrittenFilesGoToTheXdgFoldersWhichAreMade) {
     EXPECT_EQ(new_words_file(), root + "/home/.local/share/odslona/nowe_slowa.txt");
     EXPECT_TRUE(is_folder(root + "/home/.local/share/odslona"));
     EXPECT_FALSE(is_folder(root + "/relative"));
+}
+
+// A lost display ends the game at once: the bank is kept and the picture in the cache goes, as
+// at a normal quit, while a pic.png of somebody else's in the start folder stays.
+TEST_F(Paths, LostDisplayRemovesThePictureWhereTheGameKeptIt) {
+    std::string root = empty_folder();
+    bank = 345;
+    std::ofstream(picture_file()) << "png";
+    std::ofstream("pic.png") << "theirs";
+    save_on_lost_display();
+    std::ifstream saved(bank_file());
+    std::string text;
+    std::getline(saved, text);
+    EXPECT_EQ(text, "123 345");
+    EXPECT_FALSE(std::ifstream(root + "/cache/odslona/pic.png").good());
+    EXPECT_TRUE(std::ifstream("pic.png").good());
 }
