@@ -12,7 +12,6 @@
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_ttf.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -115,19 +114,7 @@ void release_display_and_media() {
     std::remove(saved.c_str());  // a picture that cannot be saved must not bring back an old one
     al_save_bitmap(saved.c_str(), picture);
     log_mark("begin fade");
-    // 50 steps of 0.005 s, each darkening by 10 / 255; steps shown together darken as one.
-    int pending = 0;
-    run_timed_steps(
-        50, [](int) { return 0.005; },
-        [&pending](int) {
-            pending++;
-            return true;
-        },
-        [&pending] {
-            float alpha = 1 - std::pow(1 - 10 / 255.0f, (float)pending);
-            al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba_f(0, 0, 0, alpha), 60, 80, 5, 5, 0, 0, 1024, 768, 0);
-            pending = 0;
-        });
+    run_fade(50, 0.005, [](int) { return 10 / 255.0f; }, 60, 80, 5);  // each step darkens by 10 / 255
     log_mark("end fade");
     seam_close_screen();
     display = nullptr;

@@ -2,6 +2,7 @@
 #include "core/pace.h"
 
 #include "core/seam.h"
+#include "core/state.h"
 
 #include <algorithm>
 
@@ -22,4 +23,19 @@ bool run_timed_steps(int count, const std::function<double(int)>& length, const 
         seam_rest_until(k < count ? std::max(due, seam_now() + present_interval) : due);
     }
     return true;
+}
+
+void run_fade(int count, double length, const std::function<float(int)>& step_alpha, int sx, int sy, int size) {
+    float kept = 1;  // the share of the screen's light the steps since the last frame leave
+    run_timed_steps(
+        count, [length](int) { return length; },
+        [&](int i) {
+            kept *= 1 - step_alpha(i);
+            return true;
+        },
+        [&] {
+            al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba_f(0, 0, 0, 1 - kept), sx, sy, size, size, 0, 0, 1024,
+                                         768, 0);
+            kept = 1;
+        });
 }

@@ -12,3 +12,8 @@ extern const double present_interval;
 // when given, draws the frame just before it is shown. False when a step stopped it.
 bool run_timed_steps(int count, const std::function<double(int)>& length, const std::function<bool(int)>& step,
                      const std::function<void()>& draw = nullptr);
+
+// Darkens the whole screen in `count` steps of `length` seconds: step i lays black of opacity
+// step_alpha(i) (the sprite sheet's black patch at sx, sy, size by size, stretched). Steps that
+// fall due together are drawn as one overlay as dark as all of them.
+void run_fade(int count, double length, const std::function<float(int)>& step_alpha, int sx, int sy, int size);

@@ -84,19 +84,7 @@ void draw_panel(int y, int height) {
 
 // T: everything of the game goes but the bank; the main loop clears its own half.
 void start_new_game() {
-    // Step i darkens by i / 255; steps shown together darken as one.
-    float kept = 1;  // the share of the screen's light the steps since the last frame leave
-    run_timed_steps(
-        44, [](int) { return 0.01; },
-        [&kept](int i) {
-            kept *= 1 - i / 255.0f;
-            return true;
-        },
-        [&kept] {
-            al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba_f(0, 0, 0, 1 - kept), 80, 80, 10, 10, 0, 0, 1024,
-                                         768, 0);
-            kept = 1;
-        });
+    run_fade(44, 0.01, [](int i) { return i / 255.0f; }, 80, 80, 10);  // step i darkens by i / 255
     game_phase = phase_new_game;
     for (int i = 0; i < 35; i++) {
         board_letters[i] = tile_empty;

@@ -2,6 +2,7 @@
 // and the animations keep their length when every frame is slow to draw.
 #include "turn_fixture.h"
 
+#include "core/pace.h"
 #include "final/result.h"
 #include "shell/main_loop.h"
 
@@ -99,4 +100,34 @@ TEST(Pacing, PayoutKeepsItsLengthWhenEachFrameIsSlow) {
     EXPECT_NEAR(payout_end - payout_start, 299 * 0.01, 0.07);  // seen at the next frame: 33 ms + 30 ms
     EXPECT_EQ(player_scores[1], 1200);
     EXPECT_EQ(bank, 0);
+}
+
+// The quit fade and the new game's fade leave the screen as dark as all their steps would,
+// whether each step has a frame of its own or slow frames show several steps at once.
+TEST(Pacing, FadesDarkenAsAllTheirStepsHoweverSlowTheFrames) {
+    make_sandbox({{"domek", "lampa", "kotek", "rower", "mleko"}, 13});
+    sim_start(16, 16);
+    sim_set_deadline(600);
+    boot_game();
+    struct Case { const char* what; int count; double length; float (*alpha)(int); int sx, sy, size; } cases[] = {
+        {"quit fade", 50, 0.005, [](int) { return 10 / 255.0f; }, 60, 80, 5},
+        {"new game's fade", 44, 0.01, [](int i) { return i / 255.0f; }, 80, 80, 10},
+    };
+    for (const Case& c : cases)
+        for (double flip_cost : {0.0, 0.03}) {
+            SCOPED_TRACE(std::string(c.what) + (flip_cost > 0 ? ", slow frames" : ""));
+            float kept = 1;
+            for (int i = 0; i < c.count; i++) kept *= 1 - c.alpha(i);
+            al_set_target_bitmap(sim_screen());
+            al_clear_to_color(al_map_rgb(255, 255, 255));
+            sim_on_flip([flip_cost] { seam_rest(flip_cost); });
+            double start = sim_clock();
+            run_fade(c.count, c.length, c.alpha, c.sx, c.sy, c.size);
+            sim_on_flip(nullptr);
+            unsigned char r, g, b;
+            al_unmap_rgb(al_get_pixel(sim_screen(), 8, 8), &r, &g, &b);
+            EXPECT_NEAR(r, 255 * kept, 3);
+            // at most one frame late: the last frame shows the steps that fell due with it
+            EXPECT_NEAR(sim_clock() - start, c.count * c.length, present_interval + flip_cost + 0.002);
+        }
 }
