@@ -47,12 +47,12 @@ static bool readable(const char* path) {
 }
 
 bool check_content() {
-    bool words_there = readable(media_file("bazaH.txt").c_str());
-    if (!readable(media_file("data.txt").c_str())) return false;
+    std::string words_path = media_file("bazaH.txt"), path = media_file("data.txt");
+    bool words_there = readable(words_path.c_str());
+    if (!readable(path.c_str())) return false;
     // A game deals 13 different puzzles and keeps drawing words until it has seven of five letters.
     if (puzzle_count < 13) {
         struct stat st;
-        std::string path = media_file("data.txt");
         if (stat(path.c_str(), &st) == 0 && st.st_size == 0)
             std::fprintf(stderr, "odslona: %s is empty; a game needs at least 13 puzzles\n", path.c_str());
         else
@@ -62,7 +62,7 @@ bool check_content() {
     if (!words_there) return false;
     for (int i = 0; i < word_count; i++)
         if (to_pool_form(words[i]).size() == 5) return true;
-    std::fprintf(stderr, "odslona: %s holds no five-letter word to deal\n", media_file("bazaH.txt").c_str());
+    std::fprintf(stderr, "odslona: %s holds no five-letter word to deal\n", words_path.c_str());
     return false;
 }
 
