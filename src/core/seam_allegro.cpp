@@ -10,6 +10,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 static ALLEGRO_EVENT_QUEUE* key_queue = nullptr;
 static bool key_queue_open = false;  // between turns the queue fills unread: rests must not wake on it
@@ -39,9 +40,35 @@ void seam_rest_until(double when, bool until_key) {
     else al_rest(left);
 }
 
+// ---- A screen that keeps its last frame ----
+// The build-up draws its tiles over the last frame, and a quiet frame redraws only what changed:
+// both need a back buffer that still holds the last frame after a flip. Many drivers hand back
+// an older buffer instead; there the game draws into a bitmap of its own, copied out at each flip.
+static ALLEGRO_BITMAP* kept_frame = nullptr;
+static ALLEGRO_TRANSFORM view;  // the scene's 1024 x 768 fitted to the screen
+
+// Whether a pixel drawn before a flip is still in the back buffer after it.
+static bool back_buffer_keeps_frames(ALLEGRO_DISPLAY* d) {
+    if (const char* forced = getenv("ODSLONA_DISCARDED_FRAMES")) return forced[0] == '0';  // to test both ways
+    al_set_target_backbuffer(d);
+    ALLEGRO_COLOR mark = al_map_rgb(1, 2, 3);  // black to the eye, for the one frame it shows
+    al_draw_pixel(0.5f, 0.5f, mark);
+    al_flip_display();
+    unsigned char r, g, b;
+    al_unmap_rgb(al_get_pixel(al_get_backbuffer(d), 0, 0), &r, &g, &b);
+    return r == 1 && g == 2 && b == 3;
+}
+
 void seam_flip() {
     double before = al_get_time();
-    al_flip_display();
+    if (kept_frame) {
+        al_set_target_backbuffer(display);
+        al_draw_bitmap(kept_frame, 0, 0, 0);
+        al_flip_display();
+        al_set_target_bitmap(kept_frame);
+    } else {
+        al_flip_display();
+    }
     log_frame(al_get_time() - before);
 }
 
@@ -117,13 +144,16 @@ static void fit_view(ALLEGRO_DISPLAY* d) {
     view_scale = std::min(w / 1024.0f, h / 768.0f);
     view_x = (w - 1024 * view_scale) / 2;
     view_y = (h - 768 * view_scale) / 2;
-    ALLEGRO_TRANSFORM t;
-    al_identity_transform(&t);
-    al_scale_transform(&t, view_scale, view_scale);
-    al_translate_transform(&t, view_x, view_y);
+    al_identity_transform(&view);
+    al_scale_transform(&view, view_scale, view_scale);
+    al_translate_transform(&view, view_x, view_y);
     al_set_target_backbuffer(d);
     al_clear_to_color(al_map_rgb(0, 0, 0));
-    al_use_transform(&t);
+    if (!back_buffer_keeps_frames(d)) kept_frame = al_create_bitmap(w, h);
+    if (kept_frame) al_set_target_bitmap(kept_frame);
+    else al_set_target_backbuffer(d);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    al_use_transform(&view);
 }
 
 // An exclusive mode exists only where the screen lists 1024 x 768 among its modes; asked for
@@ -178,6 +208,7 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode) {
 void seam_close_screen() {
     if (screen_events) { al_destroy_event_queue(screen_events); screen_events = nullptr; }
     if (key_queue) { al_destroy_event_queue(key_queue); key_queue = nullptr; }
+    if (kept_frame) { al_destroy_bitmap(kept_frame); kept_frame = nullptr; }
     if (display) al_destroy_display(display);
     screen_ok = false;
 }
@@ -185,7 +216,10 @@ void seam_close_screen() {
 bool seam_has_screen() { return screen_ok; }
 
 void seam_target_screen() {
-    if (display) al_set_target_backbuffer(display);
+    if (kept_frame) al_set_target_bitmap(kept_frame);
+    else if (display) al_set_target_backbuffer(display);
+    else return;
+    al_use_transform(&view);
 }
 
 // ---- Ending from outside: the close button, SIGTERM / SIGINT / SIGHUP, a lost display ----

@@ -1,6 +1,9 @@
 # A round on the real display: Space builds the board over the picture, an accepted word and the
 # password uncover the picture; an unknown word, Polish letters included, goes to nowe_slowa.txt.
+# The game plays as on a driver whose flips hand back an older buffer: it draws into a frame of
+# its own and copies it out at each flip (the other tests play on the kept back buffer).
 . "$(dirname "$0")/lib.sh" "$@"
+export ODSLONA_DISCARDED_FRAMES=1
 copy_art
 write_words lampa
 write_same_answer_puzzles 13 '#20e040'
