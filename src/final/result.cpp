@@ -7,6 +7,7 @@
 #include "core/frame_log.h"
 #include "core/media.h"
 #include "core/pace.h"
+#include "core/redraw.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "core/sums.h"
@@ -107,6 +108,79 @@ void start_new_game() {
     stop_sounds();
 }
 
+// One frame of the ending: the scene in the final's look, the coins, the counter and the panels.
+struct EndingFrame {
+    int entry_mode;
+    const std::vector<FallingSprite>& sprites;
+    int coins;
+    float spin_angle;
+    std::string payout_text;  // "Cała kasa z banku …" while the bank is paid, else empty
+    std::string result_text;  // "Twoja wygrana to: …" once it is paid, else empty
+};
+
+void draw_ending(const EndingFrame& e) {
+    draw_scene(e.entry_mode, 120);  // the turn-clock bar stays full
+    draw_round_clock(turn_context.round_clock);
+    draw_board();
+    grey_out_all_buttons();  // the ending reads no mouse
+    if (e.coins > 1) draw_sprites(e.sprites, e.coins, e.spin_angle);
+    draw_counter(e.coins);
+    if (!e.payout_text.empty()) {
+        draw_panel(210, 140);
+        al_draw_text(font_regular_40, al_map_rgb(120, 220, 220), 530, 220, ALLEGRO_ALIGN_CENTRE, "GRATULACJE");
+        al_draw_text(font_bold_28, al_map_rgb(60, 160, 160), 530, 280, ALLEGRO_ALIGN_CENTRE, e.payout_text.c_str());
+        draw_counter(e.coins);
+    }
+    if (!e.result_text.empty()) {
+        draw_panel(220, 100);
+        al_draw_text(font_bold_28, al_map_rgb(120, 220, 220), 530, 230, ALLEGRO_ALIGN_CENTRE, e.result_text.c_str());
+        al_draw_text(font_bold_28, al_map_rgb(60, 160, 160), 530, 275, ALLEGRO_ALIGN_CENTRE, "Nowa gra  T / N");
+        draw_counter(e.coins);
+    }
+}
+
+// What the last frame showed where it can change, so that the next one draws only the difference.
+struct EndingShown {
+    bool any = false;
+    SceneArea coins;        // around every coin drawn
+    int counter = -1;
+    std::string payout_text, result_text;
+    int bank = -1, score = -1;
+};
+
+SceneArea coin_area(const std::vector<FallingSprite>& sprites, int coins) {
+    SceneArea area;
+    for (int i = 1; i < coins; i++) {
+        const FallingSprite& s = sprites[i];
+        float reach = 33 * 1.42f * (0.9f * s.speed + i) / 66 + 2;  // half the diagonal of a spun coin
+        area.add(s.shown_x - reach, s.shown_y - reach, 2 * reach, 2 * reach);
+    }
+    return area;
+}
+
+// The coins fall in a strip down the middle while the amounts change at the edges: each part
+// that changed is drawn again on its own, clipped, over the last frame.
+void draw_what_changed(const EndingFrame& e, EndingShown& shown) {
+    SceneArea coins = coin_area(e.sprites, e.coins >= 2 ? e.coins : 0);
+    if (!shown.any) {
+        SceneArea all;
+        all.add(0, 0, 1024, 768);
+        redraw_area(all, [&] { draw_ending(e); });
+    } else {
+        SceneArea moved = shown.coins;
+        if (!coins.empty()) moved.add(coins.x0, coins.y0, coins.x1 - coins.x0, coins.y1 - coins.y0);
+        std::vector<SceneArea> parts{moved, {}, {}, {}, {}};
+        if (e.coins != shown.counter) parts[1].add(15, 0, 160, 35);  // "gw: …"
+        if (e.payout_text != shown.payout_text || e.result_text != shown.result_text)
+            parts[2].add(board_origin_x, 210, 560, 140);  // the panels
+        if (bank != shown.bank) parts[3].add(100, 210, 125, 30);  // the bank's figure on the left
+        int score = player_scores[current_player];
+        if (score != shown.score) parts[4].add(100 + 300 * current_player - 20, 630, 292, 102);  // the finalist's panel
+        for (const SceneArea& part : parts) redraw_area(part, [&] { draw_ending(e); });
+    }
+    shown = {true, coins, e.coins, e.payout_text, e.result_text, bank, player_scores[current_player]};
+}
+
 }  // namespace
 
 void show_final_result(int entry_mode) {
@@ -140,6 +214,7 @@ void show_final_result(int entry_mode) {
     // otherwise 0.005 s. Each step moves the coins and pays one unit; the steps run by the clock,
     // so a slow machine shows fewer frames, never a slower payout, and a frame is drawn only when
     // something on it moved.
+    EndingShown shown;
     double due = seam_now(), shown_at = -1;
     bool first = true;
     for (;;) {
@@ -185,28 +260,11 @@ void show_final_result(int entry_mode) {
         int coins = std::min(sprite_count, max_coins);
         bool payout_left = final_won && bank > 0 && score < INT_MAX;
         if (moved) {
-            draw_scene(entry_mode, 120);  // the turn-clock bar stays full
-            draw_round_clock(turn_context.round_clock);
-            draw_board();
-            grey_out_all_buttons();  // the ending reads no mouse
-            if (coins > 1) draw_sprites(sprites, coins, spin_angle);
-            draw_counter(coins);
+            EndingFrame frame{entry_mode, sprites, coins, spin_angle, "", ""};
+            if (paid) frame.payout_text = "Cała kasa z banku " + std::to_string(bank_shown) + " dla Ciebie";
+            if (!payout_left) frame.result_text = "Twoja wygrana to:  " + std::to_string(score) + "  zł";
+            draw_what_changed(frame, shown);
         }
-        if (moved && paid) {
-            draw_panel(210, 140);
-            al_draw_text(font_regular_40, al_map_rgb(120, 220, 220), 530, 220, ALLEGRO_ALIGN_CENTRE, "GRATULACJE");
-            al_draw_text(font_bold_28, al_map_rgb(60, 160, 160), 530, 280, ALLEGRO_ALIGN_CENTRE,
-                         ("Cała kasa z banku " + std::to_string(bank_shown) + " dla Ciebie").c_str());
-            draw_counter(coins);
-        }
-        if (moved && !payout_left) {
-            draw_panel(220, 100);
-            al_draw_text(font_bold_28, al_map_rgb(120, 220, 220), 530, 230, ALLEGRO_ALIGN_CENTRE,
-                         ("Twoja wygrana to:  " + std::to_string(score) + "  zł").c_str());
-            al_draw_text(font_bold_28, al_map_rgb(60, 160, 160), 530, 275, ALLEGRO_ALIGN_CENTRE, "Nowa gra  T / N");
-            draw_counter(coins);
-        }
-
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_T)) {
             save_bank();  // T during the payout leaves the rest in the bank
             start_new_game();

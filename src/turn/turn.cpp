@@ -5,6 +5,7 @@
 #include "board/scene.h"
 #include "core/media.h"
 #include "core/paths.h"
+#include "core/redraw.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/password.h"
@@ -105,33 +106,19 @@ static ShownByClock shown_now(const TurnFields& f, const TurnLocal& l) {
             (int)std::floor(now / cursor_blink), clicked_button};
 }
 
-// The clipping rectangle, in the screen's pixels, around the given scene rectangles; false for none.
+// Clips the frame to what the clock changed since the last frame shown; false for nothing.
 static bool clip_to_changes(const ShownByClock& now, const TurnFields& f) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    auto add = [&](float x, float y, float w, float h) {
-        x0 = std::min(x0, x); y0 = std::min(y0, y);
-        x1 = std::max(x1, x + w); y1 = std::max(y1, y + h);
-    };
-    if (now.turn_clock != shown_by_clock.turn_clock) add(30, 550, 190, 20);     // the clock's bar
-    if (now.round_clock != shown_by_clock.round_clock) add(40, 238, 185, 165);  // the clock, the bonus
-    if (now.blink != shown_by_clock.blink) {                                      // the cursor
+    SceneArea area;
+    if (now.turn_clock != shown_by_clock.turn_clock) area.add(30, 550, 190, 20);     // the clock's bar
+    if (now.round_clock != shown_by_clock.round_clock) area.add(40, 238, 185, 165);  // the clock, the bonus
+    if (now.blink != shown_by_clock.blink) {                                          // the cursor
         float x = f.entry_mode == mode_word ? 268 + 42 * f.letter_count
                                              : 265 + al_get_text_width(font_regular_40, f.typed_text.c_str());
-        add(x - 4, 546, 40, 60);
+        area.add(x - 4, 546, 40, 60);
     }
-    if (now.button != shown_by_clock.button) add(855, 390, 150, 150);           // the buttons
-    if (x1 < x0) return false;
-    const ALLEGRO_TRANSFORM* t = al_get_current_transform();  // full screen scales the scene
-    al_transform_coordinates(t, &x0, &y0);
-    al_transform_coordinates(t, &x1, &y1);
-    ALLEGRO_BITMAP* target = al_get_target_bitmap();
-    int left = std::max(0, (int)std::floor(x0)), top = std::max(0, (int)std::floor(y0));
-    int right = std::min(al_get_bitmap_width(target), (int)std::ceil(x1) + 1);
-    int bottom = std::min(al_get_bitmap_height(target), (int)std::ceil(y1) + 1);
-    // An empty rectangle trips the library's software drawing: one corner pixel, drawn as a whole
-    // frame would draw it, stands for nothing.
-    if (right <= left || bottom <= top) al_set_clipping_rectangle(0, 0, 1, 1);
-    else al_set_clipping_rectangle(left, top, right - left, bottom - top);
+    if (now.button != shown_by_clock.button) area.add(855, 390, 150, 150);           // the buttons
+    if (area.empty()) return false;
+    clip_to_area(area);
     return true;
 }
 // ---- end of frames on a schedule ----

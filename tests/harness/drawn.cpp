@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 extern "C" {
+void __real_al_set_clipping_rectangle(int x, int y, int width, int height);
 void __real_al_draw_text(const ALLEGRO_FONT* font, ALLEGRO_COLOR color, float x, float y, int flags, const char* text);
 void __real_al_draw_bitmap(ALLEGRO_BITMAP* bitmap, float dx, float dy, int flags);
 void __real_al_draw_bitmap_region(ALLEGRO_BITMAP* bitmap, float sx, float sy, float sw, float sh, float dx, float dy,
@@ -25,6 +26,7 @@ std::vector<Drawn> frame_, last_frame_, ever_;
 std::unordered_set<uint64_t> seen_;  // fingerprints of the distinct calls in ever_
 long flip_ = 0;
 bool pixels_ = true;
+bool unclipped_ = false;  // see draw_unclipped
 
 int byte_of(float c) { return (int)std::lround(c * 255.0f); }
 
@@ -88,6 +90,12 @@ void __wrap_al_draw_text(const ALLEGRO_FONT* font, ALLEGRO_COLOR color, float x,
     if (draw_it(frame_.back().on_screen)) __real_al_draw_text(font, color, x, y, flags, text);
 }
 
+void __wrap_al_set_clipping_rectangle(int x, int y, int width, int height) {
+    ALLEGRO_BITMAP* target = al_get_target_bitmap();
+    if (unclipped_ && target) __real_al_set_clipping_rectangle(0, 0, al_get_bitmap_width(target), al_get_bitmap_height(target));
+    else __real_al_set_clipping_rectangle(x, y, width, height);
+}
+
 void __wrap_al_draw_bitmap(ALLEGRO_BITMAP* bitmap, float dx, float dy, int flags) {
     float w = bitmap ? al_get_bitmap_width(bitmap) : 0, h = bitmap ? al_get_bitmap_height(bitmap) : 0;
     record(bitmap_call(bitmap, 0, 0, w, h, dx, dy, w, h, flags, al_map_rgba(255, 255, 255, 255)));
@@ -125,6 +133,7 @@ const std::vector<Drawn>& frame_drawn() { return frame_; }
 const std::vector<Drawn>& last_frame_drawn() { return last_frame_; }
 const std::vector<Drawn>& ever_drawn() { return ever_; }
 void draw_pixels_on_screen(bool on) { pixels_ = on; }
+void draw_unclipped(bool on) { unclipped_ = on; }
 
 // A flip with nothing drawn since the last one shows that frame again (the back buffer is kept).
 void drawn_flip(long flip) {

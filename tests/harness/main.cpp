@@ -38,6 +38,7 @@ class FreshStart : public ::testing::EmptyTestEventListener {
         std::srand(1);
         forget_drawn();
         draw_pixels_on_screen(false);  // a 1 x 1 screen is never read
+        draw_unclipped(false);
     }
     void OnTestEnd(const ::testing::TestInfo&) override { remove_sandboxes(); }
 };

@@ -1,0 +1,38 @@
+// Drawing clipped to the parts of the scene that changed since the last frame.
+#include "core/redraw.h"
+
+#include <allegro5/allegro.h>
+
+#include <algorithm>
+#include <cmath>
+
+void SceneArea::add(float x, float y, float w, float h) {
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x + w);
+    y1 = std::max(y1, y + h);
+}
+
+void clip_to_area(const SceneArea& area) {
+    float x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
+    const ALLEGRO_TRANSFORM* t = al_get_current_transform();  // full screen scales the scene
+    al_transform_coordinates(t, &x0, &y0);
+    al_transform_coordinates(t, &x1, &y1);
+    int cx, cy, cw, ch;
+    al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
+    int left = std::max(cx, (int)std::floor(x0)), top = std::max(cy, (int)std::floor(y0));
+    int right = std::min(cx + cw, (int)std::ceil(x1) + 1), bottom = std::min(cy + ch, (int)std::ceil(y1) + 1);
+    // An empty rectangle trips the library's software drawing: one corner pixel, drawn as a whole
+    // frame would draw it, stands for nothing.
+    if (right <= left || bottom <= top) al_set_clipping_rectangle(0, 0, 1, 1);
+    else al_set_clipping_rectangle(left, top, right - left, bottom - top);
+}
+
+void redraw_area(const SceneArea& area, const std::function<void()>& draw) {
+    if (area.empty()) return;
+    int cx, cy, cw, ch;
+    al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
+    clip_to_area(area);
+    draw();
+    al_set_clipping_rectangle(cx, cy, cw, ch);
+}

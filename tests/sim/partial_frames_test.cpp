@@ -1,0 +1,85 @@
+// Frames drawn again only where they changed show, flip by flip, the same pixels as frames drawn
+// whole: the game runs twice from the same start, once as it is and once with its clipping
+// ignored, and the screens are compared at every flip.
+#include "turn_fixture.h"
+
+#include "final/result.h"
+#include "harness/drawn.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace {
+
+uint64_t checksum(ALLEGRO_BITMAP* screen) {
+    ALLEGRO_LOCKED_REGION* r = al_lock_bitmap(screen, ALLEGRO_PIXEL_FORMAT_ABGR_8888, ALLEGRO_LOCK_READONLY);
+    uint64_t sum = 1469598103934665603ull;  // FNV-1a over the rows
+    for (int y = 0; y < al_get_bitmap_height(screen); y++) {
+        const unsigned char* row = (const unsigned char*)r->data + (long)y * r->pitch;
+        for (int x = 0; x < 4 * al_get_bitmap_width(screen); x++) sum = (sum ^ row[x]) * 1099511628211ull;
+    }
+    al_unlock_bitmap(screen);
+    return sum;
+}
+
+// The screen at every flip of one run of `play` from the reset state and `set_up`.
+std::vector<uint64_t> screens_at_flips(bool whole, const std::function<void()>& set_up,
+                                       const std::function<void()>& play) {
+    reset_game_state();
+    set_up();
+    std::srand(7);  // after the boot, which seeds from the time
+    al_set_target_bitmap(picture);  // a picture of one colour for the hidden one
+    al_clear_to_color(al_map_rgb(32, 224, 64));
+    al_set_target_bitmap(sim_screen());
+    al_clear_to_color(al_map_rgb(0, 0, 0));  // the screen as a new window shows it
+    draw_unclipped(whole);
+    std::vector<uint64_t> sums;
+    sim_on_flip([&sums] { sums.push_back(checksum(sim_screen())); });
+    play();
+    sim_on_flip(nullptr);
+    draw_unclipped(false);
+    return sums;
+}
+
+void expect_same_as_whole_frames(const std::function<void()>& set_up, const std::function<void()>& play) {
+    std::vector<uint64_t> parts = screens_at_flips(false, set_up, play);
+    std::vector<uint64_t> whole = screens_at_flips(true, set_up, play);
+    ASSERT_EQ(parts.size(), whole.size());
+    ASSERT_GT(parts.size(), 20u);
+    for (size_t i = 0; i < parts.size(); i++) ASSERT_EQ(parts[i], whole[i]) << "the frame of flip " << i << " differs";
+}
+
+}  // namespace
+
+TEST(PartialFrames, TheEndingsCoinsAndAmountsAsWholeFrames) {
+    // Coins fall, the bank is paid unit by unit, the panel's amount and the finalist's score change.
+    expect_same_as_whole_frames([] {
+        boot_with_words(turn_words(), true);
+        game_phase = phase_final_won;
+        current_player = 1;
+        player_scores[1] = 1500;
+        bank = 40;
+        sim_key(3.4, ALLEGRO_KEY_N, 'n');
+    }, [] {
+        show_final_result(mode_final_timeout);
+        EXPECT_EQ(player_scores[1], 1540);
+    });
+}
+
+TEST(PartialFrames, AWaitingTurnAWordThePasswordAndTheBonusCountAsWholeFrames) {
+    // The clock's ticks and the cursor's blink, a word uncovered, the password typed and counted.
+    expect_same_as_whole_frames([] {
+        boot_with_words(turn_words(), true);
+        lay_board("kotekdomekworekmlekolampaGBDFdkaIay");
+        turn_context.round_clock = 150;  // a bonus of 50
+        round_number = 4;
+        current_player = 1;
+        double enter = type_keys(0.8, "kotek", 0.15);
+        press_enter(enter);
+        press_enter(type_keys(enter + 4.6, "haslo a", 0.1));
+    }, [] {
+        play_one_turn();
+        EXPECT_EQ(player_scores[1], 5 + 50);  // the word's five points and the whole bonus
+    });
+}
