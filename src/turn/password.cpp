@@ -7,6 +7,7 @@
 #include "core/frame_log.h"
 #include "core/media.h"
 #include "core/pace.h"
+#include "core/redraw.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/turn_local.h"
@@ -84,6 +85,21 @@ void bonus_count(TurnFields& f) {
     // Step k takes tile k off and gives a point; its frame still shows both as they were before
     // it. Steps run by the clock: a slow frame shows several at once and the count keeps its length.
     int shown = -1, letter_before = tile_empty;
+    int drawn = -1;  // the step whose frame was shown last
+    auto draw_frame = [&] {
+        draw_scene(f.entry_mode, f.turn_clock);
+        draw_board();
+        draw_round_clock(f.round_clock);
+        grey_out_all_buttons();  // the count reads no mouse
+        ALLEGRO_COLOR green = al_map_rgb(20, 200, 80), dark = al_map_rgb(22, 22, 22);
+        al_draw_bitmap_region(background, 160, 243, 60, 26, 160, 243, 0);  // one value: the clock's bonus goes
+        draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus - 1 - shown));
+        al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
+        al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());
+        draw_number(font_bold_28, dark, 530, 484, ALLEGRO_ALIGN_CENTRE, std::to_string(password_bonus) + " pkt");
+        draw_password_field();
+        draw_password_text(f.typed_text);
+    };
     run_timed_steps(
         password_bonus, [](int k) { return k <= 34 ? 0.04 : 0.02; },
         [&](int k) {
@@ -100,18 +116,16 @@ void bonus_count(TurnFields& f) {
             if (k <= 34) std::swap(board_letters[k], letter_before);
             player_scores[current_player]--;
             play_sound(sound_key, 0.5f, 0.5f);
-            draw_scene(f.entry_mode, f.turn_clock);
-            draw_board();
-            draw_round_clock(f.round_clock);
-            grey_out_all_buttons();  // the count reads no mouse
-            ALLEGRO_COLOR green = al_map_rgb(20, 200, 80), dark = al_map_rgb(22, 22, 22);
-            al_draw_bitmap_region(background, 160, 243, 60, 26, 160, 243, 0);  // one value: the clock's bonus goes
-            draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus - 1 - k));
-            al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
-            al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());
-            draw_number(font_bold_28, dark, 530, 484, ALLEGRO_ALIGN_CENTRE, std::to_string(password_bonus) + " pkt");
-            draw_password_field();
-            draw_password_text(f.typed_text);
+            // After the first frame only the tiles taken since, the player's score and the value change.
+            SceneArea tiles, score, value;
+            if (drawn < 0) tiles.add(0, 0, 1024, 768);
+            else {
+                for (int i = drawn; i <= k && i <= 34; i++) tiles.add(tile_x[i], tile_y[i], 80, 80);
+                score.add(100 + 300 * current_player - 20, 630, 292, 102);
+                value.add(160, 243, 60, 26);
+            }
+            for (const SceneArea& part : {tiles, score, value}) redraw_area(part, draw_frame);
+            drawn = k;
             if (k <= 34) std::swap(board_letters[k], letter_before);
             player_scores[current_player]++;
         });
