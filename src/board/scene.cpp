@@ -7,6 +7,7 @@
 
 #include <allegro5/allegro_font.h>
 
+#include <algorithm>
 #include <string>
 
 static void draw_number(const ALLEGRO_FONT* font, ALLEGRO_COLOR colour, float x, float y, int flags, int n) {
@@ -65,6 +66,21 @@ static void draw_player_panels() {
         if (on_turn)
             al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(40, 40, 99, 1), 20, 80, 5, 5, px, 650, 252, 62, 0);
     }
+}
+
+SceneArea score_area(int player, int before, int now) {
+    int widest = std::max(al_get_text_width(font_regular_40, std::to_string(before).c_str()),
+                          al_get_text_width(font_regular_40, std::to_string(now).c_str()));
+    int right = 100 + 300 * player + 230;  // the score is drawn right-aligned here
+    SceneArea area;
+    area.add(right - widest - 4, 652, widest + 8, 58);
+    return area;
+}
+
+SceneArea bank_area() {
+    SceneArea area;
+    area.add(100, 210, 125, 30);
+    return area;
 }
 
 void draw_scene(int mode, int clock) {

@@ -171,11 +171,13 @@ void draw_what_changed(const EndingFrame& e, EndingShown& shown) {
         if (!coins.empty()) moved.add(coins.x0, coins.y0, coins.x1 - coins.x0, coins.y1 - coins.y0);
         std::vector<SceneArea> parts{moved, {}, {}, {}, {}};
         if (e.coins != shown.counter) parts[1].add(15, 0, 160, 35);  // "gw: …"
-        if (e.payout_text != shown.payout_text || e.result_text != shown.result_text)
-            parts[2].add(board_origin_x, 210, 560, 140);  // the panels
-        if (bank != shown.bank) parts[3].add(100, 210, 125, 30);  // the bank's figure on the left
+        if (e.payout_text.empty() != shown.payout_text.empty() || e.result_text != shown.result_text)
+            parts[2].add(board_origin_x, 210, 560, 140);  // a panel comes or goes
+        else if (e.payout_text != shown.payout_text)
+            parts[2].add(board_origin_x, 278, 560, 36);  // the amount paid so far
+        if (bank != shown.bank) parts[3] = bank_area();
         int score = player_scores[current_player];
-        if (score != shown.score) parts[4].add(100 + 300 * current_player - 20, 630, 292, 102);  // the finalist's panel
+        if (score != shown.score) parts[4] = score_area(current_player, shown.score, score);
         for (const SceneArea& part : parts) redraw_area(part, [&] { draw_ending(e); });
     }
     shown = {true, coins, e.coins, e.payout_text, e.result_text, bank, player_scores[current_player]};

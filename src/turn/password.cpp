@@ -121,7 +121,8 @@ void bonus_count(TurnFields& f) {
             if (drawn < 0) tiles.add(0, 0, 1024, 768);
             else {
                 for (int i = drawn; i <= k && i <= 34; i++) tiles.add(tile_x[i], tile_y[i], 80, 80);
-                score.add(100 + 300 * current_player - 20, 630, 292, 102);
+                int now = player_scores[current_player];
+                score = score_area(current_player, now - 1, now);
                 value.add(160, 243, 60, 26);
             }
             for (const SceneArea& part : {tiles, score, value}) redraw_area(part, draw_frame);
