@@ -8,6 +8,7 @@
 #include "core/frame_log.h"
 #include "core/media.h"
 #include "core/pace.h"
+#include "core/redraw.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "core/sums.h"
@@ -115,10 +116,25 @@ bool final_word_steps(TurnFields& f, TurnLocal& l) {
     l.frame_pause = 0.001;
     update_mouse();
     if (l.character == 13 && f.letter_count > 3 && f.entry_mode == mode_word) check_final_word(f, l);
-    if (f.entry_mode == mode_final_collect) collect_final_tile(f, l);
-    if (f.entry_mode == mode_final_uncover) uncover_tile(f, l);
+    int changed = -1;  // the tile a step of this frame turns or takes
+    if (f.entry_mode == mode_final_collect) {
+        changed = 5 * l.final_column + l.final_step;
+        collect_final_tile(f, l);
+    }
+    if (f.entry_mode == mode_final_uncover) {
+        changed = l.hit_tiles[l.final_step];
+        uncover_tile(f, l);
+    }
 
-    draw_board();
+    // The frame drew the board before the step: only the tile it changed is drawn again.
+    if (changed >= 0) {
+        SceneArea tile;
+        tile.add(tile_x[changed], tile_y[changed], 80, 80);
+        redraw_area(tile, [&] {
+            draw_scene(f.entry_mode, f.turn_clock);
+            draw_board();
+        });
+    }
     if (l.final_loss != 0)
         al_draw_text(font_bold_28, al_map_rgb(144, 44, 44), 265, 484, ALLEGRO_ALIGN_LEFT,
                      ("-" + std::to_string(l.final_loss) + " ").c_str());

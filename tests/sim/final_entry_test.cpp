@@ -219,3 +219,38 @@ TEST(FinalEntry, QuitButtonEndsTheFinalAndTheProgram) {
     EXPECT_EQ(game_phase, phase_final);
     EXPECT_FALSE(main_loop_frame());
 }
+
+// A tile turned over or taken shows so in the frame of its step, not one pause later: the last
+// face drawn at a tile's place is the face of its state, and a taken tile's value lies on top.
+TEST(FinalEntry, EachTileShowsItsStepInTheStepsOwnFrame) {
+    boot_with_words();
+    lay_final();
+    int checked = 0;
+    std::string wrong;
+    sim_on_flip([&] {
+        const std::vector<Drawn>& frame = frame_drawn();
+        for (int i = 0; i < 5; i++) {  // the column "kotek" solves
+            int x = tile_x[i], y = tile_y[i];
+            int last_face = -1, last_face_sx = -1, last_value = -1;
+            for (int j = 0; j < (int)frame.size(); j++) {
+                const Drawn& d = frame[j];
+                if (!d.is_text && d.source == sprite_sheet && d.sy == 2 && d.x == x + 2 && d.y == y) {
+                    last_face = j;
+                    last_face_sx = (int)d.sx;
+                }
+                if (d.is_text && d.x == x + 40 && d.text == "5") last_value = j;
+            }
+            if (last_face < 0 && last_value < 0) continue;  // a frame that does not draw the board
+            checked++;
+            bool taken = board_letters[i] == tile_empty;
+            if (taken ? last_value < last_face : last_face_sx != 240 + 80 * tile_revealed[i])
+                wrong += " tile " + std::to_string(i) + " at " + std::to_string(sim_clock()) + (taken ? " (taken)" : "");
+        }
+    });
+    escape_at(press_enter(type_keys(0.2, "kotek", 0.2)) + 6.0);
+    play_one_turn();
+    sim_on_flip(nullptr);
+    EXPECT_EQ(empty_tiles(), 5);
+    EXPECT_GT(checked, 50);
+    EXPECT_EQ(wrong, "");
+}
