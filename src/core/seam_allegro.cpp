@@ -3,11 +3,13 @@
 #include "core/frame_log.h"
 #include "core/state.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -166,6 +168,39 @@ static bool exclusive_mode_exists() {
     return false;
 }
 
+// Only a window manager makes a window full screen on request; without one the library waits a
+// second for a change that never comes and leaves a plain window.
+static bool window_manager_runs() {
+    Display* x = XOpenDisplay(nullptr);
+    if (!x) return true;  // let the library find out
+    bool found = false;
+    Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check != None) {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                               &data) == Success && data) {
+            found = count == 1;
+            XFree(data);
+        }
+    }
+    XCloseDisplay(x);
+    return found;
+}
+
+// With no window manager, a frameless window as big as the screen, at its corner, is full screen.
+static ALLEGRO_DISPLAY* screen_sized_window() {
+    ALLEGRO_MONITOR_INFO m;
+    if (!al_get_monitor_info(0, &m)) return nullptr;
+    al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_FRAMELESS);
+    al_set_new_window_position(m.x1, m.y1);
+    ALLEGRO_DISPLAY* d = al_create_display(m.x2 - m.x1, m.y2 - m.y1);
+    al_set_new_window_position(INT_MAX, INT_MAX);  // back to "wherever the system likes"
+    return d;
+}
+
 // A busy machine now and then refuses a window at the first try: one more, a moment later.
 static ALLEGRO_DISPLAY* create_window() {
     al_set_new_display_flags(ALLEGRO_WINDOWED);
@@ -190,10 +225,11 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode) {
             al_set_new_display_flags(ALLEGRO_FULLSCREEN);
             d = al_create_display(1024, 768);
         }
-        if (!d) {
+        if (!d && window_manager_runs()) {
             al_set_new_display_flags(ALLEGRO_FULLSCREEN_WINDOW);
             d = al_create_display(1024, 768);
         }
+        if (!d) d = screen_sized_window();
     }
     if (!d) d = create_window();
     screen_ok = d != nullptr;

@@ -24,6 +24,10 @@ until WINDOW=$(xdotool search --onlyvisible --name 'Odsłona' 2>/dev/null | grep
   t=$((t + 1)); [ "$t" -lt 120 ] || fail "black screen after the switch"
   sleep 0.5
 done
+# full screen covers the screen, with or without a window manager to ask
+screen_size=$(xdotool getdisplaygeometry | tr ' ' x)
+window_size=$(xdotool getwindowgeometry "$WINDOW" | awk '/Geometry/ {print $2}')
+[ "$window_size" = "$screen_size" ] || fail "the full-screen window is $window_size on a $screen_size screen"
 key F11          # a second F11 does nothing
 sleep 1          # (nothing to wait for: the game must simply still be there)
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at the second F11: $(cat "$WORK/stderr")"
