@@ -9,6 +9,7 @@ ODSLONA_BENCH_ROUND=11 starts at round 12 and ODSLONA_BENCH_BANK sets the bank, 
 game reaches the final and its payout in a few minutes.
 """
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -52,6 +53,10 @@ def make_game_folder(root):
         f.write("[general]\ndrivers = null\n")
     os.makedirs(os.path.join(root, "data"))
     return game
+
+
+CLAIMED = set()             # windows found by a run, so that a second game finds its own
+CLAIM_LOCK = threading.Lock()
 
 
 class Run:
@@ -125,9 +130,19 @@ class Run:
         raise RuntimeError("no frame in modes %r" % (modes,))
 
     def find_window(self):
-        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Odsłona"],
-                             capture_output=True, text=True, timeout=60).stdout.split()
-        self.window = out[0]
+        with CLAIM_LOCK:
+            CLAIMED.discard(self.window)  # a window's number comes back to a later client
+        limit = time.time() + 60
+        while time.time() < limit:
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Odsłona"],
+                                 capture_output=True, text=True, timeout=60).stdout.split()
+            with CLAIM_LOCK:
+                new = [w for w in out if w not in CLAIMED]
+                if new:
+                    self.window = new[0]
+                    CLAIMED.add(self.window)
+                    break
+            time.sleep(0.1)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True)
 
     def key(self, name, hold=0.25):
@@ -158,6 +173,8 @@ class Run:
         return frames[0][0] - self.launched if frames else float("nan")
 
     def finish(self, timeout=30):
+        with CLAIM_LOCK:
+            CLAIMED.discard(self.window)
         try:
             self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -170,9 +187,9 @@ def to_bank_nominal(n):
     return sum(0.05 if n - i <= 9 else 0.01 if n - i <= 99 else 0.001 for i in range(n))
 
 
-def main():
-    root = tempfile.mkdtemp(prefix="odslona-bench-")
-    game = make_game_folder(root)
+def play_game(root, game, name, start_delay=0.0):
+    """One whole game from round 12 through the final and its payout; returns its screens, its
+    animations, its peak and allocated memory in kB and its start-up to the first frame."""
     screens, animations = [], []
 
     def screen(name, run, start, end):
@@ -181,8 +198,8 @@ def main():
     def animation(name, run, begin, end, nominal):
         animations.append((name, nominal, end - begin, (end - begin) / nominal, run.cpu_share(begin, end)))
 
-    # ---- one whole game from round 12 through the final and its payout ----
-    run = Run(root, game, "game", {"ODSLONA_BENCH_ROUND": "11", "ODSLONA_BENCH_BANK": str(BANK)})
+    time.sleep(start_delay)
+    run = Run(root, game, name, {"ODSLONA_BENCH_ROUND": "11", "ODSLONA_BENCH_BANK": str(BANK)})
     begin = run.wait("begin title", 30)[0]
     end = run.wait("end title", 60)[0]
     animation("title", run, begin, end, 500 * 0.003 + 1.0 + 44 * 0.05)
@@ -254,7 +271,14 @@ def main():
     end = run.wait("end fade", 30)[0]
     animation("quit fade", run, begin, end, 50 * 0.005)
     run.finish()
-    starts = [run.first_frame()]
+    return screens, animations, peak_kb, anon_kb, run.first_frame()
+
+
+def main():
+    root = tempfile.mkdtemp(prefix="odslona-bench-")
+    game = make_game_folder(root)
+    screens, animations, peak_kb, anon_kb, first = play_game(root, game, "game")
+    starts = [first]
 
     # ---- the full-screen switch, and two more start-ups ----
     run = Run(root, game, "switch", {})
@@ -292,6 +316,28 @@ def main():
     print("%-32s %7.2fs" % ("full-screen switch", switch_time))
     print("%-32s %7.0f MB" % ("peak resident memory", peak_kb / 1024))
     print("%-32s %7.0f MB" % ("  of it allocated (anonymous)", anon_kb / 1024))
+
+    # ---- two games at once, each in its own folder: the animations must still keep their time ----
+    roots = [os.path.join(root, "beside%d" % k) for k in (1, 2)]
+    results = [None, None]
+
+    def play(k):
+        os.makedirs(roots[k])
+        results[k] = play_game(roots[k], make_game_folder(roots[k]), "game", start_delay=8.0 * k)
+
+    threads = [threading.Thread(target=play, args=(k,)) for k in (0, 1)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    print()
+    print("%-32s %8s %8s" % ("animation, two games at once", "game 1", "game 2"))
+    def by_kind(animations):  # "bonus count of 150" and "bonus count of 100" are one kind
+        return {re.sub(r"[0-9()]+", "", a[0]).strip(): a for a in animations}
+    one, two = by_kind(results[0][1]), by_kind(results[1][1])
+    for kind, a in one.items():
+        b = two.get(kind)
+        print("%-32s %8.2f %8s" % (a[0], a[3], "%.2f" % b[3] if b else "-"))
     if not os.environ.get("ODSLONA_KEEP"):
         shutil.rmtree(root, ignore_errors=True)
 
