@@ -119,18 +119,27 @@ void draw_scene(int mode, int clock) {
     }
 }
 
+// Tile i, and in the final the value under it, which shows once the tile is taken.
+static void draw_board_place(int i) {
+    int x = tile_x[i], y = tile_y[i];
+    if (game_phase == phase_final) {
+        if (tile_values[i] == 0)
+            al_draw_text(font_regular_40, al_map_rgb(222, 66, 22), x + 40, y + 16, ALLEGRO_ALIGN_CENTRE, "X");
+        else if (tile_values[i] > 0)
+            draw_number(font_bold_28, al_map_rgb(199, 199, 99), x + 40, y + 22, ALLEGRO_ALIGN_CENTRE, tile_values[i]);
+    }
+    draw_tile(i);
+}
+
 void draw_board() {
     if (game_phase == phase_rounds) draw_picture();
-    for (int i = 0; i < 35; i++) {
-        int x = tile_x[i], y = tile_y[i];
-        if (game_phase == phase_final) {
-            if (tile_values[i] == 0)
-                al_draw_text(font_regular_40, al_map_rgb(222, 66, 22), x + 40, y + 16, ALLEGRO_ALIGN_CENTRE, "X");
-            else if (tile_values[i] > 0)
-                draw_number(font_bold_28, al_map_rgb(199, 199, 99), x + 40, y + 22, ALLEGRO_ALIGN_CENTRE, tile_values[i]);
-        }
-        draw_tile(i);
-    }
+    for (int i = 0; i < 35; i++) draw_board_place(i);
+}
+
+void redraw_final_tile(int i) {
+    int x = tile_x[i], y = tile_y[i];
+    al_draw_bitmap_region(background, x, y, 80, 80, x, y, 0);  // the final's board lies on the bare background
+    draw_board_place(i);
 }
 
 void draw_tile(int i) {

@@ -7,6 +7,7 @@ void draw_scene(int mode, int clock);               // everything but the tiles;
 void draw_board();                                  // the picture (in a round) and the 35 tiles
 void draw_typed_letters(int count, int cursor);     // the submitted word, the letter at cursor boxed
 void draw_tile(int i);                              // tile i's face and letter, unless it is empty
+void redraw_final_tile(int i);                      // the final's tile i and what lies under it, drawn again
 void draw_space_prompt();                           // "< SPACE > to start" under the board
 
 // Where the figures that counts change are drawn, for frames that draw again only those:

@@ -127,14 +127,7 @@ bool final_word_steps(TurnFields& f, TurnLocal& l) {
     }
 
     // The frame drew the board before the step: only the tile it changed is drawn again.
-    if (changed >= 0) {
-        SceneArea tile;
-        tile.add(tile_x[changed], tile_y[changed], 80, 80);
-        redraw_area(tile, [&] {
-            draw_scene(f.entry_mode, f.turn_clock);
-            draw_board();
-        });
-    }
+    if (changed >= 0) redraw_final_tile(changed);
     if (l.final_loss != 0)
         al_draw_text(font_bold_28, al_map_rgb(144, 44, 44), 265, 484, ALLEGRO_ALIGN_LEFT,
                      ("-" + std::to_string(l.final_loss) + " ").c_str());
@@ -165,6 +158,7 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
     al_draw_text(font_bold_28, al_map_rgb(0, 20, 20), 820, 484, ALLEGRO_ALIGN_RIGHT, (std::to_string(n) + " ").c_str());
     seam_target_screen();
 
+    int shown_before = INT_MIN;  // the score the last frame showed; none yet
     // Fast for a big loss, slower for the last 99 points and again for the last 9; by the clock,
     // so that a slow frame moves several points at once and the whole keeps its length.
     run_timed_steps(
@@ -177,16 +171,31 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
             }
             return true;
         },
-        [] {
-            al_draw_bitmap(scene_buffer, 0, 0, 0);
+        [&shown_before] {
             play_sound(sound_key, 0.5f, 0.5f);
-            al_draw_bitmap_region(background, 160, 212, 61, 28, 160, 212, 0);
-            al_draw_text(font_bold_20, al_map_rgb(20, 200, 80), 216, 215, ALLEGRO_ALIGN_RIGHT,
-                         std::to_string(bank).c_str());
-            int x = 300 * current_player;
-            al_draw_scaled_bitmap(sprite_sheet, 260, 100, 5, 5, x + 205, 665, 133, 33, 0);
-            al_draw_text(font_regular_40, al_map_rgb(200, 200, 200), x + 330, 660, ALLEGRO_ALIGN_RIGHT,
-                         std::to_string(player_scores[current_player]).c_str());
+            auto draw_frame = [] {
+                al_draw_bitmap(scene_buffer, 0, 0, 0);
+                al_draw_bitmap_region(background, 160, 212, 61, 28, 160, 212, 0);
+                al_draw_text(font_bold_20, al_map_rgb(20, 200, 80), 216, 215, ALLEGRO_ALIGN_RIGHT,
+                             std::to_string(bank).c_str());
+                int x = 300 * current_player;
+                al_draw_scaled_bitmap(sprite_sheet, 260, 100, 5, 5, x + 205, 665, 133, 33, 0);
+                al_draw_text(font_regular_40, al_map_rgb(200, 200, 200), x + 330, 660, ALLEGRO_ALIGN_RIGHT,
+                             std::to_string(player_scores[current_player]).c_str());
+            };
+            // After the first frame only the two figures change.
+            int score = player_scores[current_player];
+            if (shown_before == INT_MIN) {
+                SceneArea whole;
+                whole.add(0, 0, 1024, 768);
+                redraw_area(whole, draw_frame);
+            } else {
+                SceneArea score_figure = score_area(current_player, shown_before, score);
+                score_figure.add(300 * current_player + 205, 665, 133, 33);  // the patch under it
+                redraw_area(bank_area(), draw_frame);
+                redraw_area(score_figure, draw_frame);
+            }
+            shown_before = score;
         });
     log_mark("end tobank", n);
     misses_in_row = 0;

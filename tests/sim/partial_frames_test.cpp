@@ -3,6 +3,7 @@
 // ignored, and the screens are compared at every flip.
 #include "turn_fixture.h"
 
+#include "board/scene.h"
 #include "final/result.h"
 #include "harness/drawn.h"
 
@@ -82,4 +83,52 @@ TEST(PartialFrames, AWaitingTurnAWordThePasswordAndTheBonusCountAsWholeFrames) {
         play_one_turn();
         EXPECT_EQ(player_scores[1], 5 + 50);  // the word's five points and the whole bonus
     });
+}
+
+TEST(PartialFrames, TheFinalsStepsAndThePointsTakenToTheBankAsWholeFrames) {
+    // A column turned and collected tile by tile; its loss tile takes 40 points to the bank.
+    expect_same_as_whole_frames([] {
+        boot_with_words(turn_words(), true);
+        game_phase = phase_final;
+        round_number = 13;
+        lay_board("ketokmokdekerowokelmapmalkabryakIba");  // "kotek" solves column 0
+        const int values[5] = {10, 30, 0, 20, 5};
+        for (int i = 0; i < 35; i++) tile_values[i] = i < 5 ? values[i] : 5;
+        current_player = 2;
+        bank = 100;
+        escape_at(press_enter(type_keys(0.4, "kotek", 0.15)) + 6.0);
+    }, [] {
+        play_one_turn();
+        EXPECT_EQ(bank, 140);
+    });
+}
+
+// A step of the final draws its one tile again over the frame: the screen then is what a whole
+// frame of the new board shows, for a tile turned and for a tile taken (its value or X showing).
+TEST(PartialFrames, TheFinalsTileDrawnAgainAsAWholeFrame) {
+    boot_with_words(turn_words(), true);
+    game_phase = phase_final;
+    round_number = 13;
+    lay_board("ketokmokdekerowokelmapmalkabryakIba");
+    for (int i = 0; i < 35; i++) tile_values[i] = i % 3 == 0 ? 0 : 15;
+    ALLEGRO_BITMAP* whole = al_create_bitmap(1024, 768);
+    ALLEGRO_BITMAP* again = al_create_bitmap(1024, 768);
+    for (int t : {0, 7, 12, 34})
+        for (bool taken : {false, true}) {
+            int letter = board_letters[t];
+            tile_revealed[t] = 0;
+            al_set_target_bitmap(again);
+            draw_scene(mode_word, 10);
+            draw_board();
+            if (taken) board_letters[t] = tile_empty;
+            else tile_revealed[t] = 1;
+            redraw_final_tile(t);
+            al_set_target_bitmap(whole);
+            draw_scene(mode_word, 10);
+            draw_board();
+            EXPECT_EQ(checksum(again), checksum(whole)) << "tile " << t << (taken ? " taken" : " turned");
+            board_letters[t] = letter;
+        }
+    al_destroy_bitmap(whole);
+    al_destroy_bitmap(again);
 }
