@@ -30,28 +30,34 @@ static void draw_final_decorations(int mode) {
     al_draw_bitmap_region(background, 18, 300, 208, 100, 18, 400, 0);
     ALLEGRO_COLOR grey_166 = al_map_rgb(166, 166, 166);
     ALLEGRO_COLOR bright_green = al_map_rgb(22, 222, 22);
-    al_draw_text(font_bold_20, grey_166, 122, 265, ALLEGRO_ALIGN_CENTRE, "Ukryte hasła");
-    for (int k = 1; k <= 7; k++)
-        al_draw_text(font_bold_20, grey_166, 70, 297 + 28 * (k - 1), ALLEGRO_ALIGN_CENTRE,
-                     (std::to_string(k) + " .").c_str());
+    if (area_shown(16, 255, 212, 240)) {  // the hidden words' list
+        al_draw_text(font_bold_20, grey_166, 122, 265, ALLEGRO_ALIGN_CENTRE, "Ukryte hasła");
+        for (int k = 1; k <= 7; k++)
+            al_draw_text(font_bold_20, grey_166, 70, 297 + 28 * (k - 1), ALLEGRO_ALIGN_CENTRE,
+                         (std::to_string(k) + " .").c_str());
+        for (int j = 0; j < 7; j++) {
+            if (final_solved[j] == 1)
+                al_draw_text(font_bold_28, bright_green, 95, 291 + 28 * j, ALLEGRO_ALIGN_LEFT, final_entries[j].c_str());
+            else if (mode == mode_final_timeout)
+                al_draw_text(font_bold_28, al_map_rgb(111, 111, 111), 95, 291 + 28 * j, ALLEGRO_ALIGN_LEFT,
+                             final_words[j].c_str());
+        }
+    }
     for (int c = 0; c < 7; c++) {
+        if (!area_shown(board_origin_x + 80 * c - 1, 30, 82, 40)) continue;
         al_draw_bitmap_region(sprite_sheet, 210, 170, 82, 40, board_origin_x + 80 * c - 1, 30, ALLEGRO_FLIP_HORIZONTAL);
         draw_number(font_bold_28, bright_green, board_origin_x + 80 * c + 40, 36, ALLEGRO_ALIGN_CENTRE, c + 1);
     }
-    for (int j = 0; j < 7; j++) {
-        if (final_solved[j] == 1)
-            al_draw_text(font_bold_28, bright_green, 95, 291 + 28 * j, ALLEGRO_ALIGN_LEFT, final_entries[j].c_str());
-        else if (mode == mode_final_timeout)
-            al_draw_text(font_bold_28, al_map_rgb(111, 111, 111), 95, 291 + 28 * j, ALLEGRO_ALIGN_LEFT,
-                         final_words[j].c_str());
+    if (area_shown(840, 30, 195, 330)) {  // the two figures
+        al_draw_scaled_bitmap(figure_sheet, 286, 0, 285, 410, 840, 30, 155, 230, 0);
+        al_draw_scaled_bitmap(figure_sheet, 286, 411, 285, 410, 880, 130, 155, 230, 0);
     }
-    al_draw_scaled_bitmap(figure_sheet, 286, 0, 285, 410, 840, 30, 155, 230, 0);
-    al_draw_scaled_bitmap(figure_sheet, 286, 411, 285, 410, 880, 130, 155, 230, 0);
 }
 
 static void draw_player_panels() {
     for (int p = 0; p < 3; p++) {
         int px = 100 + 300 * p;
+        if (!area_shown(px - 20, 630, 292, 102)) continue;  // the panel with its glow
         bool on_turn = p == current_player;
         if (on_turn) {
             int glows = game_phase == phase_final ? 10 : 7;
@@ -93,11 +99,13 @@ void draw_scene(int mode, int clock) {
     }
     if (game_phase == phase_final) draw_final_decorations(mode);
 
-    ALLEGRO_COLOR grey_199 = al_map_rgb(199, 199, 199);
-    draw_number(font_bold_20, grey_199, 216, 155, ALLEGRO_ALIGN_RIGHT, word_count);
-    draw_number(font_bold_20, grey_199, 216, 185, ALLEGRO_ALIGN_RIGHT, puzzle_count);
-    draw_number(font_bold_20, al_map_rgb(20, 200, 80), 216, 215, ALLEGRO_ALIGN_RIGHT, bank);
-    if (bank == 0) draw_number(font_bold_20, al_map_rgb(200, 20, 80), 216, 215, ALLEGRO_ALIGN_RIGHT, 0);
+    if (area_shown(16, 150, 212, 95)) {  // the counts and the bank
+        ALLEGRO_COLOR grey_199 = al_map_rgb(199, 199, 199);
+        draw_number(font_bold_20, grey_199, 216, 155, ALLEGRO_ALIGN_RIGHT, word_count);
+        draw_number(font_bold_20, grey_199, 216, 185, ALLEGRO_ALIGN_RIGHT, puzzle_count);
+        draw_number(font_bold_20, al_map_rgb(20, 200, 80), 216, 215, ALLEGRO_ALIGN_RIGHT, bank);
+        if (bank == 0) draw_number(font_bold_20, al_map_rgb(200, 20, 80), 216, 215, ALLEGRO_ALIGN_RIGHT, 0);
+    }
 
     if (game_phase == phase_rounds) {
         al_draw_text(font_bold_28, al_map_rgb(200, 200, 20), 122, 295, ALLEGRO_ALIGN_CENTRE,
@@ -107,7 +115,7 @@ void draw_scene(int mode, int clock) {
     }
 
     draw_player_panels();
-    draw_buttons();
+    if (area_shown(855, 390, 150, 150)) draw_buttons();
 
     al_draw_scaled_bitmap(sprite_sheet, 0, 80, 5, 20, 32, 553, 180, 13, 0);
     al_draw_scaled_bitmap(sprite_sheet, 10, 80, 5, 20, 32, 553, 1.5f * clock, 13, 0);
@@ -122,6 +130,7 @@ void draw_scene(int mode, int clock) {
 // Tile i, and in the final the value under it, which shows once the tile is taken.
 static void draw_board_place(int i) {
     int x = tile_x[i], y = tile_y[i];
+    if (!area_shown(x, y, 80, 80)) return;
     if (game_phase == phase_final) {
         if (tile_values[i] == 0)
             al_draw_text(font_regular_40, al_map_rgb(222, 66, 22), x + 40, y + 16, ALLEGRO_ALIGN_CENTRE, "X");

@@ -28,11 +28,21 @@ void clip_to_area(const SceneArea& area) {
     else al_set_clipping_rectangle(left, top, right - left, bottom - top);
 }
 
+static const SceneArea* drawing_area = nullptr;  // the area redraw_area is drawing; none: all of it
+
 void redraw_area(const SceneArea& area, const std::function<void()>& draw) {
     if (area.empty()) return;
     int cx, cy, cw, ch;
     al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
     clip_to_area(area);
+    const SceneArea* outer = drawing_area;
+    drawing_area = &area;
     draw();
+    drawing_area = outer;
     al_set_clipping_rectangle(cx, cy, cw, ch);
+}
+
+bool area_shown(float x, float y, float w, float h) {
+    const SceneArea* a = drawing_area;
+    return !a || (x < a->x1 && x + w > a->x0 && y < a->y1 && y + h > a->y0);
 }

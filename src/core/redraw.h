@@ -15,3 +15,7 @@ void clip_to_area(const SceneArea& area);
 
 // Draws with drawing clipped to the area, then puts the clipping back; an empty area draws nothing.
 void redraw_area(const SceneArea& area, const std::function<void()>& draw);
+
+// False while redraw_area draws an area that this rectangle of the scene does not meet: what lies
+// there would only be clipped away, and every drawing call costs, drawn or not.
+bool area_shown(float x, float y, float w, float h);

@@ -73,6 +73,8 @@ void draw_sprites(const std::vector<FallingSprite>& sprites, int sprite_count, f
     for (int i = 1; i < sprite_count; i++) {
         const FallingSprite& s = sprites[i];
         float scale = (0.9f * s.speed + i) / 66;
+        float reach = 33 * 1.42f * scale;  // half the diagonal of the spun coin
+        if (!area_shown(s.shown_x - reach, s.shown_y - reach, 2 * reach, 2 * reach)) continue;
         al_draw_scaled_rotated_bitmap(spin_sprite, 33, 33, s.shown_x, s.shown_y, scale, scale,
                                       spin_angle * 3.14f / 180, 0);
     }

@@ -90,6 +90,12 @@ void __wrap_al_draw_text(const ALLEGRO_FONT* font, ALLEGRO_COLOR color, float x,
     if (draw_it(frame_.back().on_screen)) __real_al_draw_text(font, color, x, y, flags, text);
 }
 
+// area_shown (core/redraw.h) by its linker name
+bool __real__Z10area_shownffff(float x, float y, float w, float h);
+bool __wrap__Z10area_shownffff(float x, float y, float w, float h) {
+    return unclipped_ || __real__Z10area_shownffff(x, y, w, h);
+}
+
 void __wrap_al_set_clipping_rectangle(int x, int y, int width, int height) {
     ALLEGRO_BITMAP* target = al_get_target_bitmap();
     if (unclipped_ && target) __real_al_set_clipping_rectangle(0, 0, al_get_bitmap_width(target), al_get_bitmap_height(target));

@@ -50,8 +50,9 @@ std::string describe(const std::vector<Drawn>& list);                // texts wi
 // not drawn. A bigger screen, and every bitmap other than the screen, always gets its pixels.
 void draw_pixels_on_screen(bool on);
 
-// True: the game's clipping rectangles are ignored and every frame is drawn whole, so that a
-// test can compare frames drawn in parts over the last one with whole frames.
+// True: the game's clipping rectangles are ignored, and nothing is left out for lying outside
+// them, so that every frame is drawn whole and a test can compare frames drawn in parts over
+// the last one with whole frames.
 void draw_unclipped(bool on);
 
 // Called by the simulated flip.
