@@ -79,13 +79,13 @@ SceneArea score_area(int player, int before, int now) {
                           al_get_text_width(font_regular_40, std::to_string(now).c_str()));
     int right = 100 + 300 * player + 230;  // the score is drawn right-aligned here
     SceneArea area;
-    area.add(right - widest - 4, 652, widest + 8, 58);
+    area_add(area, right - widest - 4, 652, widest + 8, 58);
     return area;
 }
 
 SceneArea bank_area() {
     SceneArea area;
-    area.add(100, 210, 125, 30);
+    area_add(area, 100, 210, 125, 30);
     return area;
 }
 

@@ -6,12 +6,20 @@
 #include <algorithm>
 #include <cmath>
 
-void SceneArea::add(float x, float y, float w, float h) {
-    x0 = std::min(x0, x);
-    y0 = std::min(y0, y);
-    x1 = std::max(x1, x + w);
-    y1 = std::max(y1, y + h);
+void area_add(SceneArea& area, float x, float y, float w, float h) {
+    area.x0 = std::min(area.x0, x);
+    area.y0 = std::min(area.y0, y);
+    area.x1 = std::max(area.x1, x + w);
+    area.y1 = std::max(area.y1, y + h);
 }
+
+void area_join(SceneArea& area, const SceneArea& other) {
+    if (!area_empty(other)) area_add(area, other.x0, other.y0, other.x1 - other.x0, other.y1 - other.y0);
+}
+
+bool area_empty(const SceneArea& area) { return area.x1 < area.x0; }
+
+SceneArea whole_scene() { return {0, 0, 1024, 768}; }
 
 void clip_to_area(const SceneArea& area) {
     float x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
@@ -31,7 +39,7 @@ void clip_to_area(const SceneArea& area) {
 static const SceneArea* drawing_area = nullptr;  // the area redraw_area is drawing; none: all of it
 
 void redraw_area(const SceneArea& area, const std::function<void()>& draw) {
-    if (area.empty()) return;
+    if (area_empty(area)) return;
     int cx, cy, cw, ch;
     al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
     clip_to_area(area);

@@ -5,10 +5,12 @@
 
 // A rectangle of the 1024 x 768 scene that grows to hold every rectangle added to it.
 struct SceneArea {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    void add(float x, float y, float w, float h);
-    bool empty() const { return x1 < x0; }
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;  // empty until something is added
 };
+void area_add(SceneArea& area, float x, float y, float w, float h);
+void area_join(SceneArea& area, const SceneArea& other);
+bool area_empty(const SceneArea& area);
+SceneArea whole_scene();  // all of the 1024 x 768 scene
 
 // Clips drawing to the area, within any clipping already set, until the clipping is set again.
 void clip_to_area(const SceneArea& area);

@@ -69,11 +69,14 @@ void move_sprites(std::vector<FallingSprite>& sprites, int sprite_count) {
     }
 }
 
+// Half the diagonal of coin i as drawn, spun any way: how far from its centre it can reach.
+float coin_reach(const FallingSprite& s, int i) { return 33 * 1.42f * (0.9f * s.speed + i) / 66; }
+
 void draw_sprites(const std::vector<FallingSprite>& sprites, int sprite_count, float spin_angle) {
     for (int i = 1; i < sprite_count; i++) {
         const FallingSprite& s = sprites[i];
         float scale = (0.9f * s.speed + i) / 66;
-        float reach = 33 * 1.42f * scale;  // half the diagonal of the spun coin
+        float reach = coin_reach(s, i);
         if (!area_shown(s.shown_x - reach, s.shown_y - reach, 2 * reach, 2 * reach)) continue;
         al_draw_scaled_rotated_bitmap(spin_sprite, 33, 33, s.shown_x, s.shown_y, scale, scale,
                                       spin_angle * 3.14f / 180, 0);
@@ -154,8 +157,8 @@ SceneArea coin_area(const std::vector<FallingSprite>& sprites, int coins) {
     SceneArea area;
     for (int i = 1; i < coins; i++) {
         const FallingSprite& s = sprites[i];
-        float reach = 33 * 1.42f * (0.9f * s.speed + i) / 66 + 2;  // half the diagonal of a spun coin
-        area.add(s.shown_x - reach, s.shown_y - reach, 2 * reach, 2 * reach);
+        float reach = coin_reach(s, i) + 2;
+        area_add(area, s.shown_x - reach, s.shown_y - reach, 2 * reach, 2 * reach);
     }
     return area;
 }
@@ -165,18 +168,16 @@ SceneArea coin_area(const std::vector<FallingSprite>& sprites, int coins) {
 void draw_what_changed(const EndingFrame& e, EndingShown& shown) {
     SceneArea coins = coin_area(e.sprites, e.coins >= 2 ? e.coins : 0);
     if (!shown.any) {
-        SceneArea all;
-        all.add(0, 0, 1024, 768);
-        redraw_area(all, [&] { draw_ending(e); });
+        redraw_area(whole_scene(), [&] { draw_ending(e); });
     } else {
         SceneArea moved = shown.coins;
-        if (!coins.empty()) moved.add(coins.x0, coins.y0, coins.x1 - coins.x0, coins.y1 - coins.y0);
+        area_join(moved, coins);
         std::vector<SceneArea> parts{moved, {}, {}, {}, {}};
-        if (e.coins != shown.counter) parts[1].add(15, 0, 160, 35);  // "gw: …"
+        if (e.coins != shown.counter) area_add(parts[1], 15, 0, 160, 35);  // "gw: …"
         if (e.payout_text.empty() != shown.payout_text.empty() || e.result_text != shown.result_text)
-            parts[2].add(board_origin_x, 210, 560, 140);  // a panel comes or goes
+            area_add(parts[2], board_origin_x, 210, 560, 140);  // a panel comes or goes
         else if (e.payout_text != shown.payout_text)
-            parts[2].add(board_origin_x, 278, 560, 36);  // the amount paid so far
+            area_add(parts[2], board_origin_x, 278, 560, 36);  // the amount paid so far
         if (bank != shown.bank) parts[3] = bank_area();
         int score = player_scores[current_player];
         if (score != shown.score) parts[4] = score_area(current_player, shown.score, score);

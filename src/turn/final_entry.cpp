@@ -158,7 +158,8 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
     al_draw_text(font_bold_28, al_map_rgb(0, 20, 20), 820, 484, ALLEGRO_ALIGN_RIGHT, (std::to_string(n) + " ").c_str());
     seam_target_screen();
 
-    int shown_before = INT_MIN;  // the score the last frame showed; none yet
+    bool first_frame = true;
+    int shown_before = player_scores[current_player];  // the score the last frame showed
     // Fast for a big loss, slower for the last 99 points and again for the last 9; by the clock,
     // so that a slow frame moves several points at once and the whole keeps its length.
     run_timed_steps(
@@ -171,7 +172,7 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
             }
             return true;
         },
-        [&shown_before] {
+        [&first_frame, &shown_before] {
             play_sound(sound_key, 0.5f, 0.5f);
             auto draw_frame = [] {
                 al_draw_bitmap(scene_buffer, 0, 0, 0);
@@ -185,13 +186,12 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
             };
             // After the first frame only the two figures change.
             int score = player_scores[current_player];
-            if (shown_before == INT_MIN) {
-                SceneArea whole;
-                whole.add(0, 0, 1024, 768);
-                redraw_area(whole, draw_frame);
+            if (first_frame) {
+                redraw_area(whole_scene(), draw_frame);
+                first_frame = false;
             } else {
                 SceneArea score_figure = score_area(current_player, shown_before, score);
-                score_figure.add(300 * current_player + 205, 665, 133, 33);  // the patch under it
+                area_add(score_figure, 300 * current_player + 205, 665, 133, 33);  // the patch under it
                 redraw_area(bank_area(), draw_frame);
                 redraw_area(score_figure, draw_frame);
             }

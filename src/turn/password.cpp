@@ -118,12 +118,12 @@ void bonus_count(TurnFields& f) {
             play_sound(sound_key, 0.5f, 0.5f);
             // After the first frame only the tiles taken since, the player's score and the value change.
             SceneArea tiles, score, value;
-            if (drawn < 0) tiles.add(0, 0, 1024, 768);
+            if (drawn < 0) tiles = whole_scene();
             else {
-                for (int i = drawn; i <= k && i <= 34; i++) tiles.add(tile_x[i], tile_y[i], 80, 80);
+                for (int i = drawn; i <= k && i <= 34; i++) area_add(tiles, tile_x[i], tile_y[i], 80, 80);
                 int now = player_scores[current_player];
                 score = score_area(current_player, now - 1, now);
-                value.add(160, 243, 60, 26);
+                area_add(value, 160, 243, 60, 26);
             }
             for (const SceneArea& part : {tiles, score, value}) redraw_area(part, draw_frame);
             drawn = k;

@@ -109,15 +109,15 @@ static ShownByClock shown_now(const TurnFields& f, const TurnLocal& l) {
 // Clips the frame to what the clock changed since the last frame shown; false for nothing.
 static bool clip_to_changes(const ShownByClock& now, const TurnFields& f) {
     SceneArea area;
-    if (now.turn_clock != shown_by_clock.turn_clock) area.add(30, 550, 190, 20);     // the clock's bar
-    if (now.round_clock != shown_by_clock.round_clock) area.add(40, 238, 185, 165);  // the clock, the bonus
+    if (now.turn_clock != shown_by_clock.turn_clock) area_add(area, 30, 550, 190, 20);     // the clock's bar
+    if (now.round_clock != shown_by_clock.round_clock) area_add(area, 40, 238, 185, 165);  // the clock, the bonus
     if (now.blink != shown_by_clock.blink) {                                          // the cursor
         float x = f.entry_mode == mode_word ? 268 + 42 * f.letter_count
                                              : 265 + al_get_text_width(font_regular_40, f.typed_text.c_str());
-        area.add(x - 4, 546, 40, 60);
+        area_add(area, x - 4, 546, 40, 60);
     }
-    if (now.button != shown_by_clock.button) area.add(855, 390, 150, 150);           // the buttons
-    if (area.empty()) return false;
+    if (now.button != shown_by_clock.button) area_add(area, 855, 390, 150, 150);           // the buttons
+    if (area_empty(area)) return false;
     clip_to_area(area);
     return true;
 }
