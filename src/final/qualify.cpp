@@ -6,6 +6,7 @@
 #include "core/frame_log.h"
 #include "core/media.h"
 #include "core/pace.h"
+#include "core/redraw.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/password.h"
@@ -13,6 +14,7 @@
 
 #include <allegro5/allegro_font.h>
 
+#include <algorithm>
 #include <string>
 
 // After the twelfth round: the highest score strictly above both others goes to the final;
@@ -66,7 +68,7 @@ void start_round(int* round_running) {
     // The tiles come one by one in index order over a clean scene of the new round; steps that
     // fall due together show in one frame.
     log_mark("begin buildup", round_number);
-    int shown = 0;
+    int shown = 0, drawn = -1;  // tiles on show; tiles in the last frame (none yet)
     run_timed_steps(
         35, [](int) { return 0.07; },
         [&shown](int step) {
@@ -74,12 +76,19 @@ void start_round(int* round_running) {
             play_sound(sound_key, 0.5f, 0.5f);
             return true;
         },
-        [&shown] {
-            int clock_at_start = 0;
-            draw_scene(0, 0);
-            draw_round_clock(clock_at_start);
-            grey_out_all_buttons();  // the build-up reads no mouse
-            for (int i = 0; i < shown; i++) draw_tile(i);
+        [&shown, &drawn] {
+            auto draw_frame = [&shown] {
+                int clock_at_start = 0;
+                draw_scene(0, 0);
+                draw_round_clock(clock_at_start);
+                grey_out_all_buttons();  // the build-up reads no mouse
+                for (int i = 0; i < shown; i++) draw_tile(i);
+            };
+            // After the first frame only the tiles that came since are drawn, over the last frame.
+            SceneArea area = drawn < 0 ? whole_scene() : SceneArea();
+            for (int i = std::max(drawn, 0); i < shown; i++) area_add(area, tile_x[i], tile_y[i], 80, 80);
+            redraw_area(area, draw_frame);
+            drawn = shown;
         });
     seam_rest(0.5);
     log_mark("end buildup", round_number);

@@ -4,6 +4,7 @@
 #include "turn_fixture.h"
 
 #include "board/scene.h"
+#include "final/qualify.h"
 #include "final/result.h"
 #include "harness/drawn.h"
 
@@ -24,9 +25,10 @@ uint64_t checksum(ALLEGRO_BITMAP* screen) {
     return sum;
 }
 
-// The screen at every flip of one run of `play` from the reset state and `set_up`.
+// The screen at every flip of one run of `play` from the reset state and `set_up`; each flip
+// costs `flip_cost` seconds of the clock, so that slow frames show several steps at once.
 std::vector<uint64_t> screens_at_flips(bool whole, const std::function<void()>& set_up,
-                                       const std::function<void()>& play) {
+                                       const std::function<void()>& play, double flip_cost) {
     reset_game_state();
     set_up();
     std::srand(7);  // after the boot, which seeds from the time
@@ -36,16 +38,20 @@ std::vector<uint64_t> screens_at_flips(bool whole, const std::function<void()>& 
     al_clear_to_color(al_map_rgb(0, 0, 0));  // the screen as a new window shows it
     draw_unclipped(whole);
     std::vector<uint64_t> sums;
-    sim_on_flip([&sums] { sums.push_back(checksum(sim_screen())); });
+    sim_on_flip([&sums, flip_cost] {
+        sums.push_back(checksum(sim_screen()));
+        if (flip_cost > 0) seam_rest(flip_cost);
+    });
     play();
     sim_on_flip(nullptr);
     draw_unclipped(false);
     return sums;
 }
 
-void expect_same_as_whole_frames(const std::function<void()>& set_up, const std::function<void()>& play) {
-    std::vector<uint64_t> parts = screens_at_flips(false, set_up, play);
-    std::vector<uint64_t> whole = screens_at_flips(true, set_up, play);
+void expect_same_as_whole_frames(const std::function<void()>& set_up, const std::function<void()>& play,
+                                 double flip_cost = 0) {
+    std::vector<uint64_t> parts = screens_at_flips(false, set_up, play, flip_cost);
+    std::vector<uint64_t> whole = screens_at_flips(true, set_up, play, flip_cost);
     ASSERT_EQ(parts.size(), whole.size());
     ASSERT_GT(parts.size(), 20u);
     for (size_t i = 0; i < parts.size(); i++) ASSERT_EQ(parts[i], whole[i]) << "the frame of flip " << i << " differs";
@@ -101,6 +107,21 @@ TEST(PartialFrames, TheFinalsStepsAndThePointsTakenToTheBankAsWholeFrames) {
         play_one_turn();
         EXPECT_EQ(bank, 140);
     });
+}
+
+TEST(PartialFrames, TheBuildUpsOfARoundAndOfTheFinalAsWholeFrames) {
+    // Tiles come one by one over a clean scene: in round 4, then in the final after its band;
+    // frames of 0.15 s show two or three new tiles each.
+    expect_same_as_whole_frames([] {
+        boot_with_words(turn_words(), true);
+        round_number = 3;
+        player_scores[2] = 40;
+    }, [] {
+        start_round(&turn_context.round_running);
+        round_number = 12;
+        start_round(&turn_context.round_running);
+        EXPECT_EQ(game_phase, phase_final);
+    }, 0.15);
 }
 
 // A step of the final draws its one tile again over the frame: the screen then is what a whole
