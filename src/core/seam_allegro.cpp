@@ -219,8 +219,9 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode) {
     // copy the back buffer, so it keeps its contents from frame to frame.
     al_set_new_display_option(ALLEGRO_SWAP_METHOD, 1, ALLEGRO_SUGGEST);
     if (mode == mode_accepted) {
-        // Exclusive 1024 x 768 modes are often refused; then a full-screen window shows
-        // the scene scaled, and failing that the game stays in a window.
+        // An exclusive 1024 x 768 mode where the screen lists one; else a full-screen window
+        // (or, with no window manager, a frameless one as big as the screen) shows the scene
+        // scaled; failing all, the game stays in a window.
         if (exclusive_mode_exists()) {
             al_set_new_display_flags(ALLEGRO_FULLSCREEN);
             d = al_create_display(1024, 768);

@@ -106,20 +106,20 @@ static ShownByClock shown_now(const TurnFields& f, const TurnLocal& l) {
             (int)std::floor(now / cursor_blink), clicked_button};
 }
 
-// Clips the frame to what the clock changed since the last frame shown; false for nothing.
+// Clips the frame to what the clock changed since the last frame shown; false for nothing, when
+// the clip is the one corner pixel that stands for nothing (see clip_to_area).
 static bool clip_to_changes(const ShownByClock& now, const TurnFields& f) {
     SceneArea area;
     if (now.turn_clock != shown_by_clock.turn_clock) area_add(area, 30, 550, 190, 20);     // the clock's bar
     if (now.round_clock != shown_by_clock.round_clock) area_add(area, 40, 238, 185, 165);  // the clock, the bonus
-    if (now.blink != shown_by_clock.blink) {                                          // the cursor
+    if (now.blink != shown_by_clock.blink) {                                               // the cursor
         float x = f.entry_mode == mode_word ? 268 + 42 * f.letter_count
                                              : 265 + al_get_text_width(font_regular_40, f.typed_text.c_str());
         area_add(area, x - 4, 546, 40, 60);
     }
     if (now.button != shown_by_clock.button) area_add(area, 855, 390, 150, 150);           // the buttons
-    if (area_empty(area)) return false;
     clip_to_area(area);
-    return true;
+    return !area_empty(area);
 }
 // ---- end of frames on a schedule ----
 
@@ -143,7 +143,6 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     int last = key_event.keyboard.unichar;
     bool quiet = quiet_allowed && (last == 0 || last == 13);
     bool present = quiet ? clip_to_changes(shown, f) : true;
-    if (quiet && !present) al_set_clipping_rectangle(0, 0, 1, 1);  // see clip_to_changes
     quiet_allowed = false;
     int clock_before = f.turn_clock;
     if (seam_now() > l.second_reference + 1.0) {
