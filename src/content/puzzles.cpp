@@ -1,6 +1,8 @@
 // Counting, choosing and loading puzzles.
 #include "content/puzzles.h"
 
+#include "content/answers.h"
+
 #include "core/paths.h"
 #include "core/state.h"
 
@@ -65,13 +67,7 @@ static ALLEGRO_BITMAP* load_picture(const std::string& path) {
     return fitted;
 }
 
-void load_puzzle(int n) {
-    std::string path = media_file("obrazki/" + std::to_string(n) + ".jpg");
-    ALLEGRO_BITMAP* loaded = load_picture(path);
-    if (!loaded) loaded = plain_picture();
-    if (picture) al_destroy_bitmap(picture);
-    picture = loaded;
-
+void read_puzzle_fields(int n) {
     // Nothing of the previous deal survives: fields that the catalogue does not give are empty.
     for (std::string& field : puzzle_fields) field.clear();
     std::ifstream file(media_file("data.txt"), std::ios::binary);
@@ -88,9 +84,13 @@ void load_puzzle(int n) {
     }
 }
 
-bool is_right_password(const std::string& text) {
-    // A catalogue line with empty answers must not make a bare Enter win.
-    for (int k = 4; k <= 5; k++)
-        if (!puzzle_fields[k].empty() && text == puzzle_fields[k]) return true;
-    return false;
+void load_puzzle(int n) {
+    std::string path = media_file("obrazki/" + std::to_string(n) + ".jpg");
+    ALLEGRO_BITMAP* loaded = load_picture(path);
+    if (!loaded) loaded = plain_picture();
+    if (picture) al_destroy_bitmap(picture);
+    picture = loaded;
+    read_puzzle_fields(n);
 }
+
+bool is_right_password(const std::string& text) { return accepts_answer(text); }

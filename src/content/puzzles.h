@@ -6,5 +6,6 @@
 void count_puzzles();        // puzzle_count = line reads of media/data.txt
 int choose_puzzle();         // a puzzle not dealt yet in this game, recorded in used_puzzles
 void load_puzzle(int n);     // media/obrazki/n.jpg into picture, line n into puzzle_fields
-// A typed password equal to field 4 or 5, byte for byte; an empty answer field never matches.
+void read_puzzle_fields(int n);  // line n of media/data.txt into puzzle_fields, the picture left alone
+// A typed password that names one of the answers of fields 4 and 5 (content/answers).
 bool is_right_password(const std::string& text);

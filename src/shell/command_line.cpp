@@ -1,6 +1,7 @@
 // The command line: a few options for players and packagers; the game itself has no settings.
 #include "shell/command_line.h"
 
+#include "content/answers.h"
 #include "core/state.h"
 
 #include <sys/stat.h>
@@ -16,6 +17,9 @@ static const char* const help_text =
     "  --fullscreen   start in full screen\n"
     "  --windowed     start in a window (the default; F11 then goes full screen once)\n"
     "  --data DIR     read the game's media from DIR\n"
+    "  --check-answer N TEXT\n"
+    "                 tell whether the game accepts TEXT as the answer to puzzle N (counted\n"
+    "                 from 0, as the lines of data.txt) and exit: 0 yes, 1 no, 2 an error\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "\n"
@@ -31,6 +35,8 @@ static bool is_folder(const std::string& path) {
 int read_command_line(int argc, const char* const* argv, std::string& out, std::string& err) {
     start_full_screen = false;
     data_option.clear();
+    bool check_wanted = false;
+    std::string check_number, check_text;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         std::string folder;
@@ -45,6 +51,14 @@ int read_command_line(int argc, const char* const* argv, std::string& out, std::
             start_full_screen = true;
         } else if (arg == "--windowed") {
             start_full_screen = false;
+        } else if (arg == "--check-answer") {
+            if (i + 2 >= argc) {
+                err = "odslona: --check-answer needs a puzzle number and a text (try --help)\n";
+                return 2;
+            }
+            check_wanted = true;
+            check_number = argv[++i];
+            check_text = argv[++i];
         } else if (arg == "--data") {
             if (i + 1 >= argc) {
                 err = "odslona: --data needs a folder (try --help)\n";
@@ -68,5 +82,7 @@ int read_command_line(int argc, const char* const* argv, std::string& out, std::
             data_option = folder;
         }
     }
+    // Answered after the whole line is read: --data may come after it.
+    if (check_wanted) return check_answer_command(check_number, check_text, out, err);
     return -1;
 }

@@ -29,7 +29,7 @@ TEST(TurnPassword, RightWrongAndEmptyPasswords) {
         {" drugie  a ", 80, 3, 100, 2, 1, "drugie a"},   // no leading space, one space inside, none trailing
         {"HASLO A", 140, 3, 50, 2, 1, "haslo a"},         // capitals are typed small
         {"haslo a", 200, 3, 0, 1, 1, "haslo a"},          // too late for a bonus: no points, no mark
-        {"hasło a", 10, 2, 0, 1, 2, "has\xC5\x82o a"},   // compared byte for byte
+        {"hasło a", 10, 3, 150, 2, 1, "has\xC5\x82o a"}, // a Polish letter stands for its plain one
         {"haslo", 10, 2, 0, 1, 2, "haslo"},
         {"", 10, 2, 0, 1, 2, ""},
     };

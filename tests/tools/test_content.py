@@ -194,6 +194,9 @@ class CheckerFaults(TempMedia):
             ("empty hint", data(lambda d: d.replace(b"/Mruczy/", b"//", 1)), "field 2: the hint is empty"),
             ("capital answer", data(lambda d: d.replace(b"/kot/", b"/Kot/", 1)), "field 5"),
             ("double space", data(lambda d: d.replace(b"kot na", b"kot  na", 1)), "field 4"),
+            ("empty answer between bars", data(lambda d: d.replace(b"/kot/", b"/kot||koty/", 1)),
+             "field 5: the second answer '': only lower-case"),
+            ("capital after a bar", data(lambda d: d.replace(b"/kot/", b"/kot|Koty/", 1)), "'Koty'"),
             ("trailing space", data(lambda d: d.replace(b"/kot/", b"/kot /", 1)), "single inner spaces"),
             ("twelve puzzles", data(lambda d: d.rsplit(b"\n", 1)[0]), "at least 13"),
             ("missing picture", lambda m: os.remove(puzzlefile.picture_path(m, 4)), "5: its picture"),
@@ -222,6 +225,27 @@ class CheckerFaults(TempMedia):
                 r = run("check-content", self.media)
                 self.assertEqual(r.returncode, 1, r.stdout)
                 self.assertIn(message, r.stdout)
+
+
+class AnswersJudgedByTheGame(TempMedia):
+    def test_further_answers_after_bars_pass(self):
+        self.set_data(self.data().replace(b"/kot/", "/kot|koty|kot na płocie|kocur/".encode()))
+        r = run("check-content", self.media)
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+
+    def test_an_answer_the_game_refuses_is_named(self):
+        # A stand-in for the game that refuses "koty" and cannot read line 4.
+        fake = os.path.join(self.tmp, "fake-odslona")
+        write(fake, "#!/bin/sh\n[ \"$4\" = 3 ] && { echo 'odslona: broken' >&2; exit 2; }\n"
+                    "[ \"$5\" = koty ] && exit 1\nexit 0\n", "w")
+        os.chmod(fake, 0o755)
+        self.set_data(self.data().replace(b"/kot/", b"/kot|koty/", 1))
+        r = subprocess.run([os.path.join(TOOLS, "check-content"), self.media], cwd=ROOT, capture_output=True,
+                           text=True, env=dict(os.environ, ODSLONA_BIN=fake))
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("data.txt:1: the game refuses the answer 'koty'", r.stdout)
+        self.assertIn("data.txt:4: the game could not check the answer 'kot': odslona: broken", r.stdout)
+        self.assertEqual(r.stdout.count("refuses"), 1, r.stdout)
 
 
 class AddWords(TempMedia):

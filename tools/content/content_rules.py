@@ -1,5 +1,8 @@
 """Every rule the shipped content keeps, each fault as "file:line: rule"."""
+import concurrent.futures
 import os
+import subprocess
+import sys
 
 import puzzlefile
 import wordfile
@@ -114,6 +117,40 @@ def check_categories(path, categories, faults):
             faults.append("%s: category %r holds %d of %d puzzles, more than a quarter" % (path, c, k, len(categories)))
 
 
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def game_binary():
+    """The game that judges the answers: $ODSLONA_BIN, else the build in this tree, else None."""
+    for path in (os.environ.get("ODSLONA_BIN"), os.path.join(ROOT, "build", "odslona")):
+        if path and os.access(path, os.X_OK):
+            return path
+    return None
+
+
+def check_answers(media, path, answered, faults):
+    """Asks the game itself whether it accepts each listed answer of each line."""
+    game = game_binary()
+    if not game:
+        print("check-content: no game to ask about the answers (build it, or set ODSLONA_BIN)", file=sys.stderr)
+        return
+
+    def ask(job):
+        n, answer = job
+        r = subprocess.run([game, "--data", media, "--check-answer", str(n), answer],
+                           capture_output=True, text=True)
+        return n, answer, r
+
+    jobs = [(n, a) for n, answers in answered for a in answers]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        for n, answer, r in pool.map(ask, jobs):
+            if r.returncode == 1:
+                faults.append("%s:%d: the game refuses the answer %r" % (path, n + 1, answer))
+            elif r.returncode != 0:
+                faults.append("%s:%d: the game could not check the answer %r: %s"
+                              % (path, n + 1, answer, (r.stderr or r.stdout).strip()))
+
+
 def check_puzzles(media, faults):
     path = os.path.join(media, "data.txt")
     if not os.path.exists(path):
@@ -134,7 +171,7 @@ def check_puzzles(media, faults):
     if len(lines) < puzzlefile.MIN_PUZZLES:
         faults.append("%s: %d puzzles, the game needs at least %d (12 rounds and the final)"
                       % (path, len(lines), puzzlefile.MIN_PUZZLES))
-    thumbs, sources, categories = [], [], []
+    thumbs, sources, categories, answered = [], [], [], []
     for n, line in enumerate(lines):
         where = "%s:%d" % (path, n + 1)
         if "\r" in line:
@@ -145,6 +182,7 @@ def check_puzzles(media, faults):
             faults.append("%s: %d fields, needs six each ended by \"/\"" % (where, line.count("/")))
         else:
             categories.append(fields[1])
+            answered.append((n, [a for a in puzzlefile.answers(fields) if a.strip()]))
             fault = puzzlefile.field_fault(fields)
             if fault:
                 faults.append("%s: field %d: %s" % (where, fault[0], fault[1]))
@@ -153,6 +191,7 @@ def check_puzzles(media, faults):
                 faults.append("%s: the hint %r holds the stem of %r" % (where, fields[2], named))
         thumbs.append(check_picture(puzzlefile.picture_path(media, n), where, faults))
     check_repeats(path, thumbs, sources, faults)
+    check_answers(media, path, answered, faults)
     check_categories(path, categories, faults)
     return len(lines)
 

@@ -32,15 +32,20 @@ def answer_fault(text):
     return None
 
 
+def answers(fields):
+    """The answers a line lists: field 4, then each part of field 5 between "|" signs."""
+    return [fields[4]] + fields[5].split("|")
+
+
 def field_fault(fields):
     """The first rule a puzzle's texts break, as (field number, message), or None."""
     for i, f in enumerate(fields):
         if not f.strip():
             return i, "the %s is empty" % FIELD_NAMES[i]
-    for i in (4, 5):
-        why = answer_fault(fields[i])
+    for i, part in [(4, fields[4])] + [(5, p) for p in fields[5].split("|")]:
+        why = answer_fault(part)
         if why:
-            return i, "the %s %r: %s" % (FIELD_NAMES[i], fields[i], why)
+            return i, "the %s %r: %s" % (FIELD_NAMES[i], part, why)
     return None
 
 
