@@ -57,10 +57,12 @@ if [ -z "${ODSLONA_IN_X:-}" ]; then
 fi
 
 SHOTS=${ODSLONA_SHOTS:-$WORK/shots}
-mkdir -p "$WORK/game/media" "$WORK/home" "$WORK/data" "$SHOTS"
+mkdir -p "$WORK/game/media" "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/state" "$WORK/cache" "$SHOTS"
 printf 'pcm.!default { type null }\n' > "$WORK/home/.asoundrc"
 printf '[general]\ndrivers = null\n' > "$WORK/home/.alsoftrc"
-export HOME="$WORK/home" XDG_DATA_HOME="$WORK/data"
+# The bank, settings, remembered state and cache of this test alone, never the player's.
+export HOME="$WORK/home" XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_STATE_HOME="$WORK/state" \
+  XDG_CACHE_HOME="$WORK/cache"
 # Sound libraries keep their sockets and cookies here rather than in a pulse-* folder of /tmp.
 mkdir -m 700 "$WORK/run"
 export XDG_RUNTIME_DIR="$WORK/run"

@@ -6,7 +6,6 @@
 . "$(dirname "$0")/lib.sh" "$@"
 BUILD_DIR=$(dirname "$GAME_BIN")
 STAGE=$WORK/stage
-export XDG_CACHE_HOME="$WORK/cache"
 
 DESTDIR=$STAGE cmake --install "$BUILD_DIR" > "$WORK/install.log" 2>&1 || fail "install: $(cat "$WORK/install.log")"
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD_DIR/CMakeCache.txt")

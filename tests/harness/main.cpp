@@ -1,5 +1,6 @@
 // The tests' entry point: every test starts from the game's start state on a fresh virtual
-// clock, and leaves no sandbox folder behind, so the tests pass in any order in one process.
+// clock with empty folders of its own for the bank, settings, state and cache, and leaves no
+// folder behind, so the tests pass in any order in one process and never touch the player's files.
 #include "core/state.h"
 #include "harness/drawn.h"
 #include "harness/sim.h"
@@ -11,12 +12,14 @@
 
 namespace {
 // Tests move these to their sandboxes or to places that cannot work; each test gets them back.
-const char* const saved_names[] = {"HOME", "XDG_DATA_HOME", "PULSE_SERVER"};
-std::string saved_values[3];
-bool saved_set[3];
+const char* const saved_names[] = {"HOME",           "XDG_DATA_HOME",  "XDG_CONFIG_HOME",
+                                   "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "PULSE_SERVER"};
+const int saved_count = sizeof saved_names / sizeof saved_names[0];
+std::string saved_values[saved_count];
+bool saved_set[saved_count];
 
 void save_environment() {
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < saved_count; i++) {
         const char* v = std::getenv(saved_names[i]);
         saved_set[i] = v != nullptr;
         saved_values[i] = v ? v : "";
@@ -24,7 +27,7 @@ void save_environment() {
 }
 
 void restore_environment() {
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < saved_count; i++) {
         if (saved_set[i]) setenv(saved_names[i], saved_values[i].c_str(), 1);
         else unsetenv(saved_names[i]);
     }
@@ -33,6 +36,7 @@ void restore_environment() {
 class FreshStart : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         restore_environment();
+        use_user_folders_in(make_temp_folder("odslona-home"));
         reset_game_state();
         sim_start();
         std::srand(1);

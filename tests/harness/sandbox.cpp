@@ -50,20 +50,37 @@ std::string read_text(const std::string& path) {
     return text.str();
 }
 
-std::string make_sandbox(const SandboxContent& content) {
+std::string make_temp_folder(const std::string& name) {
     const char* tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/odslona-test-XXXXXX";
-    if (!mkdtemp(&pattern[0])) throw std::runtime_error("cannot make a sandbox");
-    std::string root = pattern;
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name + "-XXXXXX";
+    if (!mkdtemp(&pattern[0])) throw std::runtime_error("cannot make a folder for " + name);
     if (first_folder.empty()) {
         char here[4096];
-        first_folder = getcwd(here, sizeof here) ? here : "/tmp";
+        first_folder = getcwd(here, sizeof here) ? here : "/";
     }
-    sandboxes.push_back(root);
+    sandboxes.push_back(pattern);
+    return pattern;
+}
+
+void use_user_folders_in(const std::string& root) {
+    const char* names[][2] = {{"XDG_DATA_HOME", "/data"}, {"XDG_CONFIG_HOME", "/config"},
+                              {"XDG_STATE_HOME", "/state"}, {"XDG_CACHE_HOME", "/cache"}};
+    for (auto& name : names) {
+        std::string folder = root + name[1];
+        mkdir(folder.c_str(), 0755);
+        setenv(name[0], folder.c_str(), 1);
+    }
+    // The sound library keeps its socket and cookie here, not in a pulse-* folder of $TMPDIR.
+    std::string run = root + "/run";
+    mkdir(run.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+}
+
+std::string make_sandbox(const SandboxContent& content) {
+    std::string root = make_temp_folder("odslona-test");
     if (chdir(root.c_str()) != 0) throw std::runtime_error("cannot enter the sandbox");
     mkdir("media", 0755);
-    mkdir("data", 0755);
-    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    use_user_folders_in(root);
     for (const char* name : {"elecc.png", "M L.png", "lit.png", "tlo3.png", "arial.ttf", "arialbd.ttf", "samp"})
         link_media(name);
     if (content.real_content) {

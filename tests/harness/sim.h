@@ -31,7 +31,13 @@ struct SandboxContent {
     bool real_content = false;        // use the shipped bazaH.txt, data.txt and obrazki/ instead
 };
 std::string make_sandbox(const SandboxContent& content);   // creates it and changes into it
-void remove_sandboxes();   // back to the first working folder; removes every sandbox made so far
+// An empty folder in $TMPDIR (or /tmp), removed with the sandboxes at the end of the test.
+std::string make_temp_folder(const std::string& name);
+void remove_sandboxes();
+// The bank, settings, remembered state, cache and runtime files in root/data, /config, /state,
+// /cache and /run:
+// every test starts with its own (empty) ones, and a sandbox brings its own.
+void use_user_folders_in(const std::string& root);   // back to the first working folder; removes every sandbox made so far
 std::string fixture_answer(int puzzle, int which);          // fields 4 and 5 of a fixture line
 std::string read_text(const std::string& path);
 

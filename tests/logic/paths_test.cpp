@@ -37,10 +37,9 @@ class Paths : public ::testing::Test {
     }
 };
 
-// An empty folder to start in, with HOME and the XDG folders inside it.
+// An empty folder to start in, with HOME and the XDG folders inside it; it goes with the test.
 static std::string empty_folder() {
-    char pattern[] = "/tmp/odslona-paths-XXXXXX";
-    std::string root = mkdtemp(pattern);
+    std::string root = make_temp_folder("odslona-paths");
     EXPECT_EQ(chdir(root.c_str()), 0);
     setenv("HOME", (root + "/home").c_str(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
