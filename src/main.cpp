@@ -1,5 +1,6 @@
 // Odsłona: a word-and-picture quiz for three players on one keyboard.
 #include "core/paths.h"
+#include "core/settings.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
@@ -7,6 +8,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    // The players' settings first, so that what the command line says wins over them.
+    load_settings();
     std::string out, err;
     int status = read_command_line(argc, argv, out, err);
     std::fputs(out.c_str(), stdout);

@@ -72,3 +72,9 @@ std::string new_words_file() {
 }
 
 std::string bank_file() { return written(user_folder("XDG_DATA_HOME", ".local/share") + "bank.txt"); }
+
+// Read at every start: only a save makes the folders, so a game never played leaves none behind.
+std::string settings_file(bool make_folders) {
+    std::string path = user_folder("XDG_CONFIG_HOME", ".config") + "settings.ini";
+    return make_folders ? written(path) : path;
+}

@@ -19,3 +19,5 @@ std::string plain_words_file();  // pxx.txt, rewritten at every start
 std::string picture_file();      // pic.png, the picture across the full-screen switch
 std::string new_words_file();    // nowe_slowa.txt, appended
 std::string bank_file();         // bank.txt, in the data folder even when portable
+// settings.ini in $XDG_CONFIG_HOME/odslona, portable or not; make_folders makes the folders above it.
+std::string settings_file(bool make_folders = false);

@@ -53,6 +53,14 @@ ALLEGRO_FONT* font_regular_40 = nullptr;
 ALLEGRO_SAMPLE* samples[sound_count] = {};
 bool sound_on = false;
 
+static const char* const default_names[3] = {"gr.A", "gr.B", "gr.C"};
+std::string player_names[3] = {default_names[0], default_names[1], default_names[2]};
+int player_count = 3;
+int turn_time_setting = turn_time_normal;
+bool sound_setting = true;
+bool fullscreen_setting = false;
+int window_width = 1024, window_height = 768;
+
 volatile std::sig_atomic_t quit_requested = 0;
 
 std::string data_option;
@@ -117,6 +125,14 @@ void reset_game_state() {
     release_font(font_bold_20);
     release_font(font_regular_40);
     display = nullptr;
+
+    for (int i = 0; i < 3; i++) player_names[i] = default_names[i];
+    player_count = 3;
+    turn_time_setting = turn_time_normal;
+    sound_setting = true;
+    fullscreen_setting = false;
+    window_width = 1024;
+    window_height = 768;
 
     quit_requested = 0;
     data_option.clear();

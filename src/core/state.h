@@ -131,6 +131,21 @@ extern ALLEGRO_FONT* font_regular_40;
 extern ALLEGRO_SAMPLE* samples[sound_count];
 extern bool sound_on;                  // false on a machine without a sound device: play silently
 
+// ---- Settings: the players, the turn's time, sound and window (core/settings) ----
+// Read from $XDG_CONFIG_HOME/odslona/settings.ini at start-up, before the command line; written back
+// whole by save_settings. The start values are today's game.
+enum {
+    turn_time_normal = 0,   // 122 ticks of 0.16 s, about 19.5 s a turn
+    turn_time_long = 1,     // one and a half times as long
+    turn_time_longest = 2,  // twice as long
+};
+extern std::string player_names[3];  // "gr.A" "gr.B" "gr.C"; only the first player_count are in play
+extern int player_count;             // 1..3
+extern int turn_time_setting;        // one of the turn_time_ names above
+extern bool sound_setting;           // the players want sound (on a machine with a device)
+extern bool fullscreen_setting;      // start in full screen
+extern int window_width, window_height;  // the window's size, 1024 x 768 to start with
+
 // ---- Ending from outside (core/seam): the window's close button, SIGTERM, SIGINT, SIGHUP ----
 // Set once, never cleared in a run: from then on every keyboard poll shows Escape held, so each
 // loop ends as Escape ends it and the normal shut-down saves the bank.

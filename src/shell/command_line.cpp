@@ -33,7 +33,7 @@ static bool is_folder(const std::string& path) {
 }
 
 int read_command_line(int argc, const char* const* argv, std::string& out, std::string& err) {
-    start_full_screen = false;
+    start_full_screen = fullscreen_setting;
     data_option.clear();
     bool check_wanted = false;
     std::string check_number, check_text;
