@@ -1,9 +1,9 @@
 // The main game screen: background, puzzle texts, counters, players, clock bar, marks,
 // the final's decorations, and the board of tiles.
+#include "board/button_faces.h"
 #include "board/scene.h"
 
 #include "core/state.h"
-#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 

@@ -2,6 +2,8 @@
 #include "final/qualify.h"
 
 #include "board/deal.h"
+#include "board/round_clock.h"
+#include "board/button_faces.h"
 #include "board/scene.h"
 #include "core/frame_log.h"
 #include "core/media.h"
@@ -9,8 +11,6 @@
 #include "core/redraw.h"
 #include "core/seam.h"
 #include "core/state.h"
-#include "turn/password.h"
-#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 

@@ -2,6 +2,8 @@
 // unit a frame, the winnings and the question "Nowa gra  T / N".
 #include "final/result.h"
 
+#include "board/round_clock.h"
+#include "board/button_faces.h"
 #include "board/scene.h"
 #include "content/bank.h"
 #include "core/frame_log.h"
@@ -11,8 +13,6 @@
 #include "core/seam.h"
 #include "core/state.h"
 #include "core/sums.h"
-#include "turn/password.h"
-#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 

@@ -3,6 +3,7 @@
 #include "shell/main_loop.h"
 
 #include "board/deal.h"
+#include "board/round_clock.h"
 #include "board/scene.h"
 #include "content/puzzles.h"
 #include "content/words.h"

@@ -2,6 +2,7 @@
 // that column; its tiles are uncovered, then collected for the values under them.
 #include "turn/final_entry.h"
 
+#include "board/button_faces.h"
 #include "board/scene.h"
 #include "content/bank.h"
 #include "content/words.h"

@@ -1,7 +1,9 @@
-// The round clock with the bonus it sets, password entry and its check, the bonus count that
+// Password entry and its check, the bonus count that
 // uncovers the picture, and the message after a wrong or empty password.
 #include "turn/password.h"
 
+#include "board/round_clock.h"
+#include "board/button_faces.h"
 #include "board/scene.h"
 #include "content/puzzles.h"
 #include "core/frame_log.h"
@@ -11,7 +13,6 @@
 #include "core/seam.h"
 #include "core/state.h"
 #include "turn/turn_local.h"
-#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 
@@ -20,24 +21,6 @@
 static void draw_number(const ALLEGRO_FONT* font, ALLEGRO_COLOR colour, float x, float y, int flags,
                         const std::string& text) {
     al_draw_text(font, colour, x, y, flags, text.c_str());
-}
-
-void draw_round_clock(int& round_clock) {
-    if (game_phase == phase_final) return;
-    int s = round_clock;
-    ALLEGRO_COLOR green = al_map_rgb(20, 200, 80);
-    al_draw_text(font_regular_40, green, 125, 348, ALLEGRO_ALIGN_RIGHT, ":");
-    draw_number(font_regular_40, green, 169, 350, ALLEGRO_ALIGN_RIGHT, std::to_string(s % 60));
-    if (s % 60 < 10) draw_number(font_regular_40, green, 169, 350, ALLEGRO_ALIGN_RIGHT, "0" + std::to_string(s % 60));
-    // The trailing space leaves room for the colon: the clock reads MM:SS.
-    draw_number(font_regular_40, green, 125, 350, ALLEGRO_ALIGN_RIGHT,
-                (s <= 599 ? "0" : "") + std::to_string(s / 60) + " ");
-    if (s <= 0) password_bonus = 0;
-    else if (s <= 60) password_bonus = 150;
-    else if (s <= 120) password_bonus = 100;
-    else if (s <= 180) password_bonus = 50;
-    else password_bonus = 0;
-    draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus));
 }
 
 void show_password_result(std::string typed_text) {

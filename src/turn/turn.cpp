@@ -2,6 +2,8 @@
 // the key repeat, and every way back to the main loop.
 #include "turn/turn.h"
 
+#include "board/round_clock.h"
+#include "board/button_faces.h"
 #include "board/scene.h"
 #include "core/media.h"
 #include "core/paths.h"
@@ -10,7 +12,6 @@
 #include "core/state.h"
 #include "turn/password.h"
 #include "turn/turn_local.h"
-#include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 

@@ -1,7 +1,4 @@
-// The three buttons at the right edge, "INFO", "OPIS GRY" and "WYJSCIE", and the mouse behind them.
+// The mouse behind the three buttons "INFO", "OPIS GRY" and "WYJSCIE" (their faces: board/button_faces).
 #pragma once
 
 void update_mouse();       // mouse_x/y/buttons and clicked_button as of the previous poll, then poll
-void draw_buttons();       // the faces, captions and the hover highlight (run by draw_scene)
-void grey_out_buttons();   // dims the buttons that do nothing during a turn
-void grey_out_all_buttons();  // dims all three, for screens that do not read the mouse

@@ -2,10 +2,10 @@
 // mouse button is held and closed in the frame after its release.
 #include "ui/help.h"
 
+#include "board/round_clock.h"
 #include "board/scene.h"
 #include "core/seam.h"
 #include "core/state.h"
-#include "turn/password.h"
 #include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>

@@ -1,10 +1,10 @@
 // What the ending shows: its panels, texts and the coin counter, checked against the screen
 // drawn pixel for pixel from the game's own scene plus the texts as they should read.
+#include "board/round_clock.h"
 #include "board/scene.h"
 #include "core/state.h"
 #include "final/result.h"
 #include "harness/sim.h"
-#include "turn/password.h"
 
 #include <allegro5/allegro_font.h>
 

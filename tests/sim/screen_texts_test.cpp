@@ -2,13 +2,14 @@
 // in which colour, read off the drawing calls themselves.
 #include "turn_fixture.h"
 
+#include "board/round_clock.h"
+#include "board/button_faces.h"
 #include "board/scene.h"
 #include "final/qualify.h"
 #include "harness/drawn.h"
 #include "shell/main_loop.h"
 #include "turn/final_entry.h"
 #include "turn/password.h"
-#include "ui/buttons.h"
 #include "ui/help.h"
 
 #include <numeric>

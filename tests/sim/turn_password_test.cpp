@@ -1,6 +1,7 @@
 // The round clock's bonus, password entry with its spaces, the bonus count and the round's end.
 #include "turn_fixture.h"
 
+#include "board/round_clock.h"
 #include "turn/password.h"
 
 TEST(TurnPassword, BonusFallsWithTheRoundClock) {
