@@ -207,6 +207,11 @@ class CheckerFaults(TempMedia):
              "holds the stem of 'KOT'"),
             ("inflected answer in its hint", data(lambda d: d.replace(b"/Mruczy/", "/Koty lubią słońce/".encode(), 1)),
              "holds the stem of 'KOT'"),
+            ("hint too wide for its bar", data(lambda d: d.replace(
+                b"/Mruczy/", "/Van Gogh namalował go pod niebieskim niebem/".encode(), 1)),
+             "is 641 pixels wide, the hint bar holds 556"),
+            ("category too wide for the panel", data(lambda d: d.replace(
+                "/Zwierzęta/".encode(), "/Zwierzęta domowe/".encode(), 1)), "the left panel holds 206"),
             ("same picture twice", lambda m: shutil.copy(puzzlefile.picture_path(m, 1), puzzlefile.picture_path(m, 7)),
              "data.txt:8: its picture looks the same as line 2's"),
             ("picture barely changed", lambda m: distinct_picture(1).point(lambda v: min(255, v + 4)).save(

@@ -132,6 +132,14 @@ def credit(source, stanzas):
     raise ValueError("no licence known for %s" % source)
 
 
+def puzzle_texts(category, hint, password, answers):
+    """Fields 1 to 5: the first answer in field 4, the others in field 5 split by "|"."""
+    first, _, others = answers.partition(puzzlefile.ANSWER_SEPARATOR)
+    if not others:
+        raise SystemExit("%s: needs a second answer (a plural, another name)" % password)
+    return [category, hint, password, first, others]
+
+
 def source_field(package, path, licence):
     """Field 0: package, file and licence, with no "/" (it ends a field)."""
     for root in ("/usr/share/wallpapers/", "/usr/share/backgrounds/mate/", "src/activities/"):
@@ -248,7 +256,7 @@ def build(media):
         fills.append((fill_share(im), tiles_showing(im)))
         package, path, author, licence, url = credit(source, stanzas)
         credited.append((package, path, author, licence, url))
-        fields = [source_field(package, path, licence)] + texts
+        fields = [source_field(package, path, licence)] + puzzle_texts(*texts)
         assert puzzlefile.field_fault(fields) is None, fields
         lines.append(puzzlefile.format_line(fields))
         credits.append("- %d.jpg: %s, %s; %s; %s%s" % (n, package, path, author, licence, " (" + url + ")" if url else ""))

@@ -186,7 +186,9 @@ def check_puzzles(media, faults):
             fault = puzzlefile.field_fault(fields)
             if fault:
                 faults.append("%s: field %d: %s" % (where, fault[0], fault[1]))
-            named = puzzlefile.hint_fault(fields[2], fields[3:6])
+            for i, why in puzzlefile.width_faults(media, fields):
+                faults.append("%s: field %d: %s" % (where, i, why))
+            named = puzzlefile.hint_fault(fields[2], [fields[3]] + puzzlefile.answers(fields))
             if named:
                 faults.append("%s: the hint %r holds the stem of %r" % (where, fields[2], named))
         thumbs.append(check_picture(puzzlefile.picture_path(media, n), where, faults))

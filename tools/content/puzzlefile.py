@@ -7,6 +7,14 @@ WIDTH, HEIGHT = 560, 400
 MIN_PUZZLES = 13          # 12 rounds and the final
 ANSWER_RE = re.compile("^[a-ząćęłńóśźż]+( [a-ząćęłńóśźż]+)*$")
 FIELD_NAMES = ("source", "category", "hint", "password", "answer", "second answer")
+ANSWER_SEPARATOR = "|"     # further answers ride in the sixth field; no player can type it
+# Where the game draws each text in its bold font at 28 pixels, and how wide it may be: the
+# category is centred at x 122 in the left panel, whose frame's inside starts at x 19; the
+# hint (and the password that replaces it) is centred at x 530 on the light bar that starts
+# at x 252.
+FONT_FILE, FONT_SIZE = "arialbd.ttf", 28
+ROOM = {1: ("the left panel", 2 * (122 - 19)), 2: ("the hint bar", 2 * (530 - 252)),
+        3: ("the hint bar", 2 * (530 - 252))}
 
 
 def picture_path(media, n):
@@ -47,6 +55,26 @@ def field_fault(fields):
         if why:
             return i, "the %s %r: %s" % (FIELD_NAMES[i], part, why)
     return None
+
+
+def text_width(media, text):
+    """How many pixels wide the game draws text in its bold font at 28 pixels (the shipped
+    font where the folder has none of its own)."""
+    from PIL import ImageFont
+    font = os.path.join(media, FONT_FILE)
+    if not os.path.exists(font):
+        font = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "media", FONT_FILE)
+    return ImageFont.truetype(font, FONT_SIZE).getlength(text)
+
+
+def width_faults(media, fields):
+    """(field number, message) for each text too wide for the place the game draws it."""
+    faults = []
+    for i, (place, room) in sorted(ROOM.items()):
+        width = text_width(media, fields[i])
+        if width > room:
+            faults.append((i, "the %s %r is %d pixels wide, %s holds %d" % (FIELD_NAMES[i], fields[i], round(width), place, room)))
+    return faults
 
 
 # Short words a password may hold that a hint can use freely.
