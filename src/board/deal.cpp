@@ -54,7 +54,7 @@ void fill_board() {
 }
 
 void deal_round() {
-    load_puzzle(choose_puzzle());
+    deal_puzzle();
     if (game_phase == phase_rounds) deal_words();
     fill_board();
     // The modulus is 34, so tile 34 never moves and keeps the seventh word's last letter.

@@ -3,6 +3,7 @@
 #include "board/button_faces.h"
 #include "board/scene.h"
 
+#include "core/fit_text.h"
 #include "core/state.h"
 
 #include <allegro5/allegro_font.h>
@@ -93,9 +94,10 @@ void draw_scene(int mode, int clock) {
     al_draw_bitmap(background, 0, 0, 0);
     if (game_phase == phase_rounds) {
         draw_picture();
-        al_draw_text(font_bold_28, al_map_rgb(20, 200, 18), 122, 92, ALLEGRO_ALIGN_CENTRE, puzzle_fields[1].c_str());
+        // The category within the left panel, the top line within its bar.
+        draw_fitted_text(font_bold_28, al_map_rgb(20, 200, 18), 122, 92, 200, 80, puzzle_fields[1]);
         const std::string* top = mode <= 2 ? &puzzle_fields[2] : mode == mode_bonus ? &puzzle_fields[3] : nullptr;
-        if (top) al_draw_text(font_bold_28, al_map_rgb(22, 22, 22), 530, 32, ALLEGRO_ALIGN_CENTRE, top->c_str());
+        if (top) draw_fitted_text(font_bold_28, al_map_rgb(22, 22, 22), 530, 32, 540, 36, *top);
     }
     if (game_phase == phase_final) draw_final_decorations(mode);
 

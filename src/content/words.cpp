@@ -2,6 +2,7 @@
 #include "content/words.h"
 
 #include "content/bank.h"
+#include "content/photos.h"
 #include "content/puzzles.h"
 #include "core/paths.h"
 #include "core/state.h"
@@ -16,6 +17,7 @@ void load_content() {
     load_bank();
     load_words();
     count_puzzles();
+    find_photos();
 }
 
 // The whole file as bytes; ok is false when it cannot be opened or read to its end.

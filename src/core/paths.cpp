@@ -78,3 +78,7 @@ std::string settings_file(bool make_folders) {
     std::string path = user_folder("XDG_CONFIG_HOME", ".config") + "settings.ini";
     return make_folders ? written(path) : path;
 }
+
+std::string dealt_puzzles_file() { return written(user_folder("XDG_STATE_HOME", ".local/state") + "dealt.txt"); }
+
+std::string photos_folder() { return written(user_folder("XDG_DATA_HOME", ".local/share") + "zdjecia/"); }

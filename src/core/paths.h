@@ -21,3 +21,5 @@ std::string new_words_file();    // nowe_slowa.txt, appended
 std::string bank_file();         // bank.txt, in the data folder even when portable
 // settings.ini in $XDG_CONFIG_HOME/odslona, portable or not; make_folders makes the folders above it.
 std::string settings_file(bool make_folders = false);
+std::string dealt_puzzles_file();  // dealt.txt in $XDG_STATE_HOME/odslona: puzzles dealt in earlier games
+std::string photos_folder();       // zdjecia/ in $XDG_DATA_HOME/odslona, made when missing; with a trailing slash

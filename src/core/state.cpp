@@ -16,6 +16,9 @@ int word_count = 0;
 int puzzle_count = 0;
 std::string puzzle_fields[6];
 int used_puzzles[13] = {};
+std::vector<std::string> puzzle_keys;
+std::vector<std::string> photo_files;
+std::vector<int> skipped_puzzles;
 int bank = 0;
 
 int board_origin_x = 260;
@@ -91,6 +94,9 @@ void reset_game_state() {
     puzzle_count = 0;
     for (std::string& f : puzzle_fields) f.clear();
     for (int& u : used_puzzles) u = 0;
+    puzzle_keys.clear();
+    photo_files.clear();
+    skipped_puzzles.clear();
     bank = 0;
 
     board_origin_x = 260;

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 // ---- Game phases (values are stored as plain integers; 4 and 6 are never used) ----
 enum {
@@ -90,6 +91,9 @@ extern int word_count;              // reads made from media/pxx.txt
 extern int puzzle_count;            // line reads of media/data.txt
 extern std::string puzzle_fields[6];
 extern int used_puzzles[13];        // puzzle of each deal of this game, by round_number
+extern std::vector<std::string> puzzle_keys;  // by puzzle number: its name in the memory of dealt puzzles
+extern std::vector<std::string> photo_files;  // the family's photos, the last puzzle numbers (content/photos)
+extern std::vector<int> skipped_puzzles;      // photos that would not load: not dealt again in this run
 extern int bank;
 
 // ---- Board: geometry and the dealt board (board/deal) ----

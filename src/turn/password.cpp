@@ -6,6 +6,7 @@
 #include "board/button_faces.h"
 #include "board/scene.h"
 #include "content/puzzles.h"
+#include "core/fit_text.h"
 #include "core/frame_log.h"
 #include "core/media.h"
 #include "core/pace.h"
@@ -78,7 +79,7 @@ void bonus_count(TurnFields& f) {
         al_draw_bitmap_region(background, 160, 243, 60, 26, 160, 243, 0);  // one value: the clock's bonus goes
         draw_number(font_bold_20, green, 215, 245, ALLEGRO_ALIGN_RIGHT, std::to_string(password_bonus - 1 - shown));
         al_draw_bitmap_region(background, 244, 33, 550, 33, 244, 33, 0);  // the top line shows the password
-        al_draw_text(font_bold_28, dark, 530, 32, ALLEGRO_ALIGN_CENTRE, puzzle_fields[3].c_str());
+        draw_fitted_text(font_bold_28, dark, 530, 32, 540, 36, puzzle_fields[3]);
         draw_number(font_bold_28, dark, 530, 484, ALLEGRO_ALIGN_CENTRE, std::to_string(password_bonus) + " pkt");
         draw_password_field();
         draw_password_text(f.typed_text);

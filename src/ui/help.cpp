@@ -4,12 +4,16 @@
 
 #include "board/round_clock.h"
 #include "board/scene.h"
+#include "core/fit_text.h"
+#include "core/paths.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "ui/buttons.h"
 
 #include <allegro5/allegro_font.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -96,12 +100,19 @@ void show_info_screen(int entry_mode, int round_clock, int turn_clock) {
     const ALLEGRO_COLOR colours[] = {al_map_rgb(160, 160, 20), al_map_rgb(200, 200, 200), al_map_rgb(16, 166, 166)};
     int shown_clock = round_clock;  // a copy: time on this screen does not count
     std::string count_line = "Baza zawiera  " + std::to_string(word_count) + "   słów - zajęło to sporo czasu.";
+    // Where the family's photos go, as this player's folder is named.
+    std::string folder = photos_folder();
+    const char* home = std::getenv("HOME");
+    if (home && *home && folder.compare(0, std::strlen(home), home) == 0 && folder[std::strlen(home)] == '/')
+        folder = "~" + folder.substr(std::strlen(home));
+    std::string photos_line = "Wasze zdjęcia (nazwa pliku to hasło): " + folder;
     do {
         draw_help_frame(entry_mode, shown_clock, turn_clock, al_map_rgba(50, 50, 50, 170), 100, 510);
         al_draw_text(font_bold_28, colours[0], 530, 140, ALLEGRO_ALIGN_CENTRE, "--- Informacje o grze ---");
         for (const Line& line : info_lines)
             al_draw_text(font_bold_20, colours[line.colour], line.x, line.y, ALLEGRO_ALIGN_CENTRE,
                          line.text ? line.text : count_line.c_str());
+        draw_fitted_text(font_bold_20, colours[1], 530, 511, 630, 30, photos_line);
         seam_flip();
         seam_rest(0.001);
     } while (mouse_buttons != 0);

@@ -25,13 +25,13 @@ static void rgb_at(ALLEGRO_BITMAP* b, int x, int y, unsigned char& r, unsigned c
     al_unmap_rgb(al_get_pixel(b, x, y), &r, &g, &bl);
 }
 
-TEST(ContentSafety, PictureLargerThanTheBoardIsScaledDownAtLoad) {
+TEST(ContentSafety, PictureOfAnotherSizeIsFittedToTheFrameAtLoad) {
     make_sandbox({{"domek"}, 13});
     sim_start();
     boot_game();
     mkdir("media/obrazki", 0755);
-    // Left half red, right half blue: scaled down whole, not cropped.
-    struct Case { int w, h, expect_w, expect_h; } cases[] = {{2400, 1800, 560, 400}, {560, 400, 560, 400}, {300, 200, 300, 200}};
+    // Left half red, right half blue: fitted to the frame, the halves on their sides.
+    struct Case { int w, h, expect_w, expect_h; } cases[] = {{2400, 1800, 560, 400}, {560, 400, 560, 400}, {300, 200, 560, 400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
