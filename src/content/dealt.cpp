@@ -4,10 +4,24 @@
 #include "core/paths.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+
+int lock_dealt_puzzles() {
+    int lock = open((dealt_puzzles_file() + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (lock >= 0 && flock(lock, LOCK_EX) != 0) {
+        close(lock);
+        return -1;
+    }
+    return lock;
+}
+
+void unlock_dealt_puzzles(int lock) {
+    if (lock >= 0) close(lock);  // closing lets the lock go
+}
 
 std::vector<std::string> read_dealt_puzzles() {
     std::vector<std::string> names;

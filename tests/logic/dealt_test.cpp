@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -106,4 +107,19 @@ TEST(DealtPuzzles, WrittenBesideTheFileNeverThroughALink) {
     std::vector<int> dealt = play_deals();
     EXPECT_TRUE(read_dealt_puzzles().empty());
     EXPECT_EQ(std::set<int>(dealt.begin(), dealt.end()).size(), 13u);
+}
+
+TEST(DealtPuzzles, TwoCopiesDealingAtOnceLoseNoneOfEachOthersDeals) {
+    make_sandbox({});
+    write_catalogue(catalogue_of(400, "C"));
+    round_number = 0;
+    choose_puzzle();  // the folders exist before the two begin
+    pid_t other = fork();
+    ASSERT_GE(other, 0);
+    std::srand(other == 0 ? 11 : 12);
+    for (int k = 0; k < 150; k++) choose_puzzle();
+    if (other == 0) _exit(0);
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_EQ(remembered().size(), 301u);  // every deal of both, each a puzzle the other had not dealt
 }

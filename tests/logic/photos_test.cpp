@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -155,5 +156,56 @@ TEST(Photos, APhotoThatWillNotLoadIsSkippedAtItsDeal) {
     for (round_number = 1; round_number < 13; round_number++) {
         deal_puzzle();
         EXPECT_NE(used_puzzles[round_number], pies);
+    }
+}
+
+TEST(Photos, APhoneCamerasPhotoIsTurnedTheWayItWasHeld) {
+    make_sandbox({});
+    sim_start();
+    boot_game();
+    // Stored 600 x 400 in four quarters: red, blue above; green, yellow below.
+    int flags = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP* quarters = al_create_bitmap(600, 400);
+    al_set_new_bitmap_flags(flags);
+    ALLEGRO_BITMAP* target = al_get_target_bitmap();
+    al_set_target_bitmap(quarters);
+    const int colours[4][3] = {{220, 20, 20}, {20, 20, 220}, {20, 200, 20}, {230, 230, 20}};
+    for (int q = 0; q < 4; q++) {
+        al_set_clipping_rectangle(300 * (q % 2), 200 * (q / 2), 300, 200);
+        al_clear_to_color(al_map_rgb(colours[q][0], colours[q][1], colours[q][2]));
+    }
+    al_set_target_bitmap(target);
+    ASSERT_TRUE(al_save_bitmap("quarters.jpg", quarters));
+    al_destroy_bitmap(quarters);
+    std::string jpeg = read_text("quarters.jpg");
+    // The corners of the frame, as the quarters (0 red, 1 blue, 2 green, 3 yellow) should show there.
+    struct Case { int orientation; int corners[4]; } cases[] = {
+        {0, {0, 1, 2, 3}},  // no Exif block
+        {1, {0, 1, 2, 3}}, {3, {3, 2, 1, 0}}, {6, {2, 0, 3, 1}}, {8, {1, 3, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        std::string file = jpeg;
+        if (c.orientation) {
+            // An Exif block of one entry, big-endian as some cameras write it: tag 0x0112, a short.
+            const unsigned char exif[] = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 0x2A, 0, 0, 0, 8,
+                                          0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, (unsigned char)c.orientation, 0, 0,
+                                          0, 0, 0, 0};
+            file.insert(2, (const char*)exif, sizeof exif);
+        }
+        std::string name = "obrót " + std::string(1, (char)('a' + c.orientation)) + ".jpg";
+        std::ofstream(photos_folder() + name, std::ios::binary) << file;
+        puzzle_count = 0;
+        count_puzzles();
+        find_photos();
+        ASSERT_TRUE(load_puzzle(photo_number(name))) << name;
+        const int corners[4][2] = {{10, 10}, {549, 10}, {10, 389}, {549, 389}};
+        for (int k = 0; k < 4; k++) {
+            unsigned char r, g, b;
+            colour_at(corners[k][0], corners[k][1], r, g, b);
+            const int* want = colours[c.corners[k]];
+            EXPECT_TRUE(std::abs(r - want[0]) < 30 && std::abs(g - want[1]) < 30 && std::abs(b - want[2]) < 30)
+                << "orientation " << c.orientation << ", corner " << k << ": " << (int)r << "," << (int)g << "," << (int)b;
+        }
     }
 }
