@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "harness/drawn.h"
 #include "harness/sim.h"
+#include "harness/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     save_environment();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+    start_watchdog();
     int result = RUN_ALL_TESTS();
     remove_sandboxes();
     return result;

@@ -31,6 +31,20 @@ void remove_sandboxes() {
     sandboxes.clear();
 }
 
+// The test's own thread may still be writing into them: a few tries, and the working folder stays
+// where it is, so that nothing it writes lands outside a sandbox.
+void remove_sandboxes_of_hung_test() {
+    for (int tries = 0; tries < 5; tries++) {
+        bool left = false;
+        for (const std::string& root : sandboxes) {
+            nftw(root.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+            left = left || access(root.c_str(), F_OK) == 0;
+        }
+        if (!left) return;
+        usleep(100000);
+    }
+}
+
 static void link_media(const std::string& name) {
     std::string from = source_dir + "/media/" + name, to = "media/" + name;
     if (symlink(from.c_str(), to.c_str()) != 0) throw std::runtime_error("cannot link " + to);

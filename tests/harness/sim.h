@@ -23,6 +23,7 @@ void sim_key_up(double at, int keycode);
 double sim_type(double at, const std::string& utf8, double gap = 0.35);      // returns the time after
 void sim_mouse(double at, int x, int y, int buttons);
 bool sim_queue_open();
+std::string sim_recent_frames();   // the last flips: time, phase, entry mode and round of each
 
 // ---- sandbox ----
 struct SandboxContent {
@@ -34,6 +35,7 @@ std::string make_sandbox(const SandboxContent& content);   // creates it and cha
 // An empty folder in $TMPDIR (or /tmp), removed with the sandboxes at the end of the test.
 std::string make_temp_folder(const std::string& name);
 void remove_sandboxes();
+void remove_sandboxes_of_hung_test();   // from another thread, while the hung test runs on
 // The bank, settings, remembered state, cache and runtime files in root/data, /config, /state,
 // /cache and /run:
 // every test starts with its own (empty) ones, and a sandbox brings its own.

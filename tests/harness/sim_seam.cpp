@@ -29,6 +29,13 @@ bool queue_open_ = false;
 ALLEGRO_BITMAP* screen_ = nullptr;
 int screen_w_ = 1, screen_h_ = 1;
 std::function<void()> on_flip_;
+// The last flips, for the report on a hung test.
+struct FlipSeen {
+    long flip;
+    double at;
+    int phase, mode, round;
+};
+FlipSeen recent_[8];
 
 void add(Happening h) {
     h.order = order_++;
@@ -71,6 +78,7 @@ void advance_to(double t) {
 
 void sim_start(int w, int h) {
     now_ = 0; flips_ = 0; order_ = 0; next_ = 0;
+    for (FlipSeen& f : recent_) f = FlipSeen();
     deadline_ = 4 * 3600;
     script_.clear(); queue_.clear(); queue_open_ = false;
     keys_ = latched_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
@@ -86,6 +94,18 @@ ALLEGRO_BITMAP* sim_screen() { return screen_; }
 void sim_on_flip(std::function<void()> hook) { on_flip_ = std::move(hook); }
 void sim_set_deadline(double seconds) { deadline_ = seconds; }
 bool sim_queue_open() { return queue_open_; }
+
+std::string sim_recent_frames() {
+    std::string list;
+    for (long f = std::max(1L, flips_ - 7); f <= flips_; f++) {
+        const FlipSeen& s = recent_[f % 8];
+        char line[120];
+        std::snprintf(line, sizeof line, "    %ld: %.4f s, phase %d, mode %d, round %d\n", s.flip, s.at, s.phase, s.mode,
+                      s.round);
+        list += line;
+    }
+    return list;
+}
 
 void sim_key(double at, int keycode, int unichar, double hold) {
     add({at, 0, 0, keycode, 0, 0, 0, 0, false});
@@ -140,6 +160,7 @@ void seam_rest_until(double when, bool until_key) {
 void seam_flip() {
     if (on_flip_) on_flip_();
     flips_++;
+    recent_[flips_ % 8] = {flips_, now_, game_phase, turn_context.entry_mode, round_number};
     drawn_flip(flips_);
     // Every frame costs a little time, as drawing does on a real machine.
     advance_to(now_ + 0.0001);
