@@ -1,6 +1,7 @@
 // Odsłona: a word-and-picture quiz for three players on one keyboard.
 #include "core/paths.h"
 #include "core/settings.h"
+#include "core/state.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
@@ -8,7 +9,9 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    // The players' settings first, so that what the command line says wins over them.
+    // The start values first, as every test starts; then the players' settings; then the
+    // command line, which wins over both.
+    reset_game_state();
     load_settings();
     std::string out, err;
     int status = read_command_line(argc, argv, out, err);

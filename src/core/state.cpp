@@ -1,73 +1,75 @@
-// Definitions of the process-wide variables declared in state.h, with their start values.
+// Definitions of the process-wide variables declared in state.h. Their start values live in one
+// place, reset_game_state below, which start-up and every test run first: a value written here
+// as well could differ from it unseen, as the tests would never meet it.
 #include "core/state.h"
 
-int game_phase = phase_rounds;
-int current_player = 0;
-int player_scores[3] = {0, 0, 0};
-int round_number = 0;
-int round_results[13] = {};
+int game_phase;
+int current_player;
+int player_scores[3];
+int round_number;
+int round_results[13];
 static const char* const label_texts[6] = {"gr.A", "gr.B", "gr.C", "INFO", "OPIS GRY", "WYJSCIE"};
-std::string labels[6] = {label_texts[0], label_texts[1], label_texts[2], label_texts[3], label_texts[4], label_texts[5]};
-int turn_time_limit = 122;
+std::string labels[6];
+int turn_time_limit;
 TurnContext turn_context;
 
 std::string words[9000];
-int word_count = 0;
-int puzzle_count = 0;
+int word_count;
+int puzzle_count;
 std::string puzzle_fields[6];
-int used_puzzles[13] = {};
+int used_puzzles[13];
 std::vector<std::string> puzzle_keys;
 std::vector<std::string> photo_files;
 std::vector<int> skipped_puzzles;
-int bank = 0;
+int bank;
 
-int board_origin_x = 260;
-int board_origin_y = 70;
-int tile_x[35] = {};
-int tile_y[35] = {};
-int board_letters[35] = {};
-int tile_values[35] = {};
-int tile_revealed[35] = {};
+int board_origin_x;
+int board_origin_y;
+int tile_x[35];
+int tile_y[35];
+int board_letters[35];
+int tile_values[35];
+int tile_revealed[35];
 std::string letter_pool;
 std::string final_words[7];
 
-int typed_letters[24] = {};
-ALLEGRO_EVENT key_event = {};
-int misses_in_row = 0;
-int password_bonus = 0;
+int typed_letters[24];
+ALLEGRO_EVENT key_event;
+int misses_in_row;
+int password_bonus;
 std::string final_entries[7];
-int final_solved[7] = {};
+int final_solved[7];
 
-ALLEGRO_KEYBOARD_STATE keyboard_state = {};
-ALLEGRO_MOUSE_STATE mouse_state = {};
-int mouse_x = 0, mouse_y = 0, mouse_buttons = 0, clicked_button = 0;
+ALLEGRO_KEYBOARD_STATE keyboard_state;
+ALLEGRO_MOUSE_STATE mouse_state;
+int mouse_x, mouse_y, mouse_buttons, clicked_button;
 
-ALLEGRO_DISPLAY* display = nullptr;
-ALLEGRO_BITMAP* sprite_sheet = nullptr;
-ALLEGRO_BITMAP* figure_sheet = nullptr;
-ALLEGRO_BITMAP* letter_sheet = nullptr;
-ALLEGRO_BITMAP* background = nullptr;
-ALLEGRO_BITMAP* picture = nullptr;
-ALLEGRO_BITMAP* scene_buffer = nullptr;
-ALLEGRO_BITMAP* spin_sprite = nullptr;
-ALLEGRO_FONT* font_bold_28 = nullptr;
-ALLEGRO_FONT* font_bold_20 = nullptr;
-ALLEGRO_FONT* font_regular_40 = nullptr;
-ALLEGRO_SAMPLE* samples[sound_count] = {};
-bool sound_on = false;
+ALLEGRO_DISPLAY* display;
+ALLEGRO_BITMAP* sprite_sheet;
+ALLEGRO_BITMAP* figure_sheet;
+ALLEGRO_BITMAP* letter_sheet;
+ALLEGRO_BITMAP* background;
+ALLEGRO_BITMAP* picture;
+ALLEGRO_BITMAP* scene_buffer;
+ALLEGRO_BITMAP* spin_sprite;
+ALLEGRO_FONT* font_bold_28;
+ALLEGRO_FONT* font_bold_20;
+ALLEGRO_FONT* font_regular_40;
+ALLEGRO_SAMPLE* samples[sound_count];
+bool sound_on;
 
 static const char* const default_names[3] = {"gr.A", "gr.B", "gr.C"};
-std::string player_names[3] = {default_names[0], default_names[1], default_names[2]};
-int player_count = 3;
-int turn_time_setting = turn_time_normal;
-bool sound_setting = true;
-bool fullscreen_setting = false;
-int window_width = 1024, window_height = 768;
+std::string player_names[3];
+int player_count;
+int turn_time_setting;
+bool sound_setting;
+bool fullscreen_setting;
+int window_width, window_height;
 
-volatile std::sig_atomic_t quit_requested = 0;
+volatile std::sig_atomic_t quit_requested;
 
 std::string data_option;
-bool start_full_screen = false;
+bool start_full_screen;
 
 static void release_bitmap(ALLEGRO_BITMAP*& b) {
     if (b) al_destroy_bitmap(b);

@@ -159,6 +159,7 @@ extern volatile std::sig_atomic_t quit_requested;
 extern std::string data_option;     // --data DIR: the media folder; empty when not given
 extern bool start_full_screen;      // --fullscreen: the first display is already full screen
 
-// Puts every variable above back to its start value, as at process start: the tests start each
-// case from it. Media that are loaded are released first; the screen belongs to the seam.
+// Gives every variable above its start value, the only place that holds them: start-up calls it
+// first (before the settings and the command line), and the tests start each case from it.
+// Media that are loaded are released first; the screen belongs to the seam.
 void reset_game_state();
