@@ -4,6 +4,8 @@
 #include "core/paths.h"
 #include "core/state.h"
 
+#include <allegro5/allegro_font.h>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -47,6 +49,30 @@ std::string capitals(const std::string& name) {
         }
     }
     return out;
+}
+
+// The name as a player types it: small letters, a space for each hyphen.
+std::string as_typed(const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < name.size();) {
+        int which;
+        bool small;
+        if (polish_at(name, i, which, small)) {
+            out += polish_small[which];
+            i += 2;
+        } else {
+            char c = name[i++];
+            out += c == '-' ? ' ' : (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
+        }
+    }
+    return out;
+}
+
+// Whether the password field, which ends at x 832 and leaves room for the cursor, holds the name.
+bool fits_the_password_field(const std::string& name) {
+    if (!font_regular_40) return true;
+    std::string typed = as_typed(name);
+    return 265 + al_get_text_width(font_regular_40, typed.c_str()) + al_get_text_width(font_regular_40, "_") <= 832;
 }
 
 std::string lower(std::string text) {
@@ -109,6 +135,7 @@ void find_photos() {
             if (kind == "txt") continue;  // a hint
             if (kind != "jpg" && kind != "jpeg" && kind != "png") skip(file, "only JPEG and PNG pictures join the game");
             else if (!is_photo_name(stem_of(file))) skip(file, "its name, the answer, may hold only letters, spaces and hyphens");
+            else if (!fits_the_password_field(stem_of(file))) skip(file, "its name, the answer, is too long to type in the password field");
             else if (!starts_like_a_picture(folder + file)) skip(file, "it is not a JPEG or PNG picture");
             else found.push_back(file);
         }

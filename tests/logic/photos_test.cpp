@@ -66,6 +66,7 @@ TEST(Photos, GoodPhotosJoinAndEveryOtherFileIsNamedOnce) {
     save_photo("Żółw-Stefan.JPEG", 300, 200, green);
     std::ofstream(photos_folder() + "domek nad jeziorem.txt") << "\xEF\xBB\xBF  Lato u dziadków  \r\nsecond line\n";
     save_photo("IMG_2041.jpg", 64, 64, green);
+    save_photo("babcia i dziadek nad jeziorem w lecie.jpg", 64, 64, green);  // more than a player can type
     std::ofstream(photos_folder() + "zepsute.jpg") << "not a picture at all";
     std::ofstream(photos_folder() + "film.gif") << "GIF89a";
     std::ofstream(photos_folder() + ".hidden.jpg") << "";
@@ -77,9 +78,9 @@ TEST(Photos, GoodPhotosJoinAndEveryOtherFileIsNamedOnce) {
 
     EXPECT_EQ(photo_files, (std::vector<std::string>{"babcia.jpg", "domek nad jeziorem.png", "Żółw-Stefan.JPEG"}));
     EXPECT_EQ(puzzle_count, 13 + 3);
-    for (const char* bad : {"IMG_2041.jpg", "zepsute.jpg", "film.gif"}) {
+    for (const char* bad : {"IMG_2041.jpg", "zepsute.jpg", "film.gif", "babcia i dziadek nad jeziorem w lecie.jpg"}) {
         std::string line = "odslona: skipped the photo " + photos_folder() + bad + ":";
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 4) << said;
         EXPECT_NE(said.find(line), std::string::npos) << said;
     }
 
