@@ -145,14 +145,27 @@ class Run:
             time.sleep(0.1)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True)
 
+    def focus(self):
+        """A window that loses the focus in a turn pauses itself: the one typed into gets it first."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True)
+
     def key(self, name, hold=0.25):
+        self.focus()
         subprocess.run(["xdotool", "keydown", "--window", self.window, name])
         time.sleep(hold)
         subprocess.run(["xdotool", "keyup", "--window", self.window, name])
         time.sleep(0.1)
 
     def type(self, text):
+        self.focus()
         subprocess.run(["xdotool", "type", "--window", self.window, "--delay", "300", text])
+
+    def quit(self):
+        """Escape opens the pause screen (a frame of its own); T answers its question."""
+        mark = time.time()
+        self.key("Escape")
+        self.wait("frame", 30, mark)
+        self.key("t")
 
     def cpu_share(self, start, end):
         inside = [s for s in self.samples if start <= s[0] <= end]
@@ -293,13 +306,13 @@ def main():
     switch_time = shown - begin
     time.sleep(0.5)
     run.find_window()  # the switch made a new one
-    run.key("Escape")
+    run.quit()
     run.finish()
     starts.append(run.first_frame())
     run = Run(root, game, "start", {})
     run.wait("frame", 30)
     run.find_window()
-    run.key("Escape")
+    run.quit()
     run.finish()
     starts.append(run.first_frame())
 

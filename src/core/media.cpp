@@ -58,6 +58,10 @@ void stop_sounds() {
     if (sound_on) al_stop_samples();
 }
 
+void hold_sounds(bool held) {
+    if (sound_on) al_set_mixer_playing(al_get_default_mixer(), !held);
+}
+
 void init_display_and_media(int mode) {
     if (!al_install_system(ALLEGRO_VERSION_INT, atexit)) give_up("cannot start the Allegro library");
     al_install_keyboard();

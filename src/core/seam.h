@@ -6,7 +6,7 @@
 
 #include <allegro5/allegro.h>
 
-double seam_now();                       // seconds, like al_get_time
+double seam_now();                       // seconds, like al_get_time, the pauses left out
 void seam_rest(double seconds);          // like al_rest
 // Rests until the clock reads `when` (at once if it already does). With until_key, a key event in
 // the turn's open queue ends the rest early, so that a frame paced by deadlines answers a key at once.
@@ -31,8 +31,10 @@ void seam_close_screen();
 bool seam_has_screen();                  // false when seam_open_screen found no way to show the game
 void seam_target_screen();               // make the screen the target bitmap again
 
-// ---- Ending from outside ----
-// The close button, SIGTERM, SIGINT and SIGHUP set quit_requested (core/state.h); keyboard polls
-// then show Escape held. When the connection to the display is lost outright, nothing more can
-// be drawn: save_what_can_be_saved runs and the process ends at once with status 1.
+// ---- The pause, and ending from outside ----
+// Rests are where the keys of any moment act (core/pause.h): Escape and Pause open the pause screen,
+// and while it is up the clock above stands still. The game never sees those keys, polled or typed.
+// The close button, SIGTERM, SIGINT and SIGHUP set quit_requested (core/state.h), which every loop
+// checks. When the connection to the display is lost outright, nothing more can be drawn:
+// save_what_can_be_saved runs and the process ends at once with status 1.
 void seam_on_lost_display(void (*save_what_can_be_saved)());

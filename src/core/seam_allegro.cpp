@@ -1,6 +1,7 @@
 // The seam bound to Allegro: real time, the real display, keyboard and mouse.
 #include "core/seam.h"
 #include "core/frame_log.h"
+#include "core/pause.h"
 #include "core/state.h"
 
 #include <X11/Xatom.h>
@@ -13,17 +14,21 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 static ALLEGRO_EVENT_QUEUE* key_queue = nullptr;
 static bool key_queue_open = false;  // between turns the queue fills unread: rests must not wake on it
-static ALLEGRO_EVENT_QUEUE* screen_events = nullptr;  // the window's close button
+// Every key press and every happening of the window, for the keys of any moment and the pause.
+static ALLEGRO_EVENT_QUEUE* outside_events = nullptr;
 static void watch_for_quit_requests(ALLEGRO_DISPLAY* d);
 // A full-screen window larger than 1024 x 768 shows the scene scaled to fit and centred.
 static float view_scale = 1.0f, view_x = 0.0f, view_y = 0.0f;
 static bool screen_ok = false;
 
-double seam_now() { return al_get_time(); }
-void seam_rest(double seconds) { al_rest(seconds); }
+double binding_clock() { return al_get_time(); }
+double seam_now() { return al_get_time() - paused_seconds; }
+bool binding_in_turn() { return key_queue_open; }
 // A still screen sends the X server nothing, so a window destroyed under it would go unnoticed:
 // twice a second a request naming the window lets a destroyed one raise its error.
 static void touch_window() {
@@ -34,13 +39,26 @@ static void touch_window() {
     al_set_window_title(display, "Odsłona");
 }
 
+static bool game_key_waiting();
+
+// A rest is where the keys of any moment act: a pause within it lengthens it by the pause, since
+// the clock stands still meanwhile. A quit request ends it at once; the rests of the shut-down keep their length.
 void seam_rest_until(double when, bool until_key) {
     touch_window();
-    double left = when - al_get_time();
-    if (left <= 0) return;
-    if (until_key && key_queue && key_queue_open) al_wait_for_event_timed(key_queue, nullptr, (float)left);  // it stays queued
-    else al_rest(left);
+    bool ending = quit_requested;
+    for (;;) {
+        attend_outside();
+        if (quit_requested && !ending) return;
+        double left = when - seam_now();
+        if (left <= 0) return;
+        if (until_key && key_queue_open && game_key_waiting()) return;
+        // a signal wakes nothing: a quarter of a second at most before it is seen
+        if (outside_events) al_wait_for_event_timed(outside_events, nullptr, (float)std::min(left, 0.25));  // it stays queued
+        else al_rest(std::min(left, 0.25));
+    }
 }
+
+void seam_rest(double seconds) { seam_rest_until(seam_now() + seconds); }
 
 // ---- A screen that keeps its last frame ----
 // The build-up draws its tiles over the last frame, and a quiet frame redraws only what changed:
@@ -74,11 +92,44 @@ void seam_flip() {
     log_frame(al_get_time() - before);
 }
 
-static void show_quit_as_escape(ALLEGRO_KEYBOARD_STATE* state);
-
 // Marks key k down in a polled state, as al_key_down will read it.
 static void mark_down(ALLEGRO_KEYBOARD_STATE* state, int k) {
     state->__key_down__internal__[k / 32] |= 1u << (k % 32);
+}
+
+static void mark_up(ALLEGRO_KEYBOARD_STATE* state, int k) { state->__key_down__internal__[k / 32] &= ~(1u << (k % 32)); }
+
+// ---- Keys the game never sees ----
+// The keys of any moment, keys pressed during a pause (the players answered the pause screen with
+// them), and keys held through its end until they are let go.
+static std::vector<std::pair<double, double>> pauses;  // recent pauses, from and to, in wall seconds
+static ALLEGRO_KEYBOARD_STATE held_through_pause = {};
+static bool mouse_held_through_pause = false;
+
+static bool came_in_pause(double at) {
+    for (const auto& p : pauses)
+        if (at >= p.first && at <= p.second) return true;
+    return false;
+}
+
+void binding_after_pause(double began, double ended) {
+    if (pauses.size() >= 8) pauses.erase(pauses.begin());
+    pauses.push_back({began, ended});
+    if (al_is_keyboard_installed()) al_get_keyboard_state(&held_through_pause);
+    ALLEGRO_MOUSE_STATE m = {};
+    if (al_is_mouse_installed()) al_get_mouse_state(&m);
+    mouse_held_through_pause = m.buttons != 0;
+}
+
+static bool hidden_key_event(const ALLEGRO_EVENT& e) {
+    if (e.type != ALLEGRO_EVENT_KEY_DOWN && e.type != ALLEGRO_EVENT_KEY_CHAR && e.type != ALLEGRO_EVENT_KEY_UP)
+        return false;
+    int k = e.keyboard.keycode;
+    if (k > 0 && k < ALLEGRO_KEY_MAX && al_key_down(&held_through_pause, k)) {
+        if (e.type == ALLEGRO_EVENT_KEY_UP) mark_up(&held_through_pause, k);
+        return true;
+    }
+    return is_command_key(k) || came_in_pause(e.any.timestamp);
 }
 
 // ---- Key presses latched between polls ----
@@ -95,21 +146,31 @@ static void latch_presses(ALLEGRO_KEYBOARD_STATE* state) {
     ALLEGRO_EVENT e;
     while (al_get_next_event(latch_queue, &e)) {
         int k = e.keyboard.keycode;
-        if (e.type == ALLEGRO_EVENT_KEY_DOWN && k > 0 && k < ALLEGRO_KEY_MAX) mark_down(state, k);
+        if (e.type == ALLEGRO_EVENT_KEY_DOWN && k > 0 && k < ALLEGRO_KEY_MAX && !is_command_key(k) &&
+            !came_in_pause(e.any.timestamp))
+            mark_down(state, k);
     }
 }
 
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
-    if (al_is_keyboard_installed()) {
-        al_get_keyboard_state(state);
-        latch_presses(state);
+    if (!al_is_keyboard_installed()) return;
+    al_get_keyboard_state(state);
+    for (int k = 1; k < ALLEGRO_KEY_MAX; k++) {
+        if (!al_key_down(&held_through_pause, k)) continue;
+        if (al_key_down(state, k)) mark_up(state, k);
+        else mark_up(&held_through_pause, k);  // let go: from now on it counts again
     }
-    show_quit_as_escape(state);
+    latch_presses(state);
+    for (int k = 1; k < ALLEGRO_KEY_MAX; k++)
+        if (is_command_key(k)) mark_up(state, k);
 }
 
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) {
     if (!al_is_mouse_installed()) return;
     al_get_mouse_state(state);
+    // The button that opened the pause (WYJSCIE) acts again only when pressed again.
+    if (mouse_held_through_pause && state->buttons == 0) mouse_held_through_pause = false;
+    if (mouse_held_through_pause) state->buttons = 0;
     state->x = (int)((state->x - view_x) / view_scale);
     state->y = (int)((state->y - view_y) / view_scale);
 }
@@ -130,10 +191,22 @@ void seam_open_key_queue() {
 
 bool seam_next_key_event(ALLEGRO_EVENT* event) {
     ALLEGRO_EVENT e;
-    if (!key_queue || !al_get_next_event(key_queue, &e)) return false;
+    do {
+        if (!key_queue || !al_get_next_event(key_queue, &e)) return false;
+    } while (hidden_key_event(e));
     if (e.type != ALLEGRO_EVENT_KEY_CHAR) e.keyboard.unichar = 0;
     *event = e;
     return true;
+}
+
+// Whether the turn's queue holds a key the game will see; the others are dropped on the way.
+static bool game_key_waiting() {
+    ALLEGRO_EVENT e;
+    while (key_queue && al_peek_next_event(key_queue, &e)) {
+        if (!hidden_key_event(e)) return true;
+        al_drop_next_event(key_queue);
+    }
+    return false;
 }
 
 void seam_close_key_queue() {
@@ -243,7 +316,7 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode) {
 }
 
 void seam_close_screen() {
-    if (screen_events) { al_destroy_event_queue(screen_events); screen_events = nullptr; }
+    if (outside_events) { al_destroy_event_queue(outside_events); outside_events = nullptr; }
     if (key_queue) { al_destroy_event_queue(key_queue); key_queue = nullptr; }
     if (kept_frame) { al_destroy_bitmap(kept_frame); kept_frame = nullptr; }
     if (display) al_destroy_display(display);
@@ -293,13 +366,27 @@ static void watch_for_quit_requests(ALLEGRO_DISPLAY* d) {
     for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
     XSetErrorHandler(on_x_error);
     XSetIOErrorHandler(on_lost_connection);
-    if (!screen_events) screen_events = al_create_event_queue();
-    al_register_event_source(screen_events, al_get_display_event_source(d));
+    if (!outside_events) {
+        outside_events = al_create_event_queue();
+        if (al_is_keyboard_installed()) al_register_event_source(outside_events, al_get_keyboard_event_source());
+    }
+    al_register_event_source(outside_events, al_get_display_event_source(d));
 }
 
-static void show_quit_as_escape(ALLEGRO_KEYBOARD_STATE* state) {
+bool binding_next_outside(OutsideEvent* out, double until) {
     ALLEGRO_EVENT e;
-    while (screen_events && al_get_next_event(screen_events, &e))
-        if (e.type == ALLEGRO_EVENT_DISPLAY_CLOSE) quit_requested = 1;
-    if (quit_requested) mark_down(state, ALLEGRO_KEY_ESCAPE);
+    for (;;) {
+        while (outside_events && al_get_next_event(outside_events, &e)) {
+            if (e.type == ALLEGRO_EVENT_KEY_DOWN) *out = {outside_key, e.keyboard.keycode};
+            else if (e.type == ALLEGRO_EVENT_DISPLAY_CLOSE) *out = {outside_closed, 0};
+            else if (e.type == ALLEGRO_EVENT_DISPLAY_SWITCH_OUT) *out = {outside_focus_lost, 0};
+            else if (e.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN) *out = {outside_focus_back, 0};
+            else continue;
+            return true;
+        }
+        double left = until - al_get_time();
+        if (left <= 0 || !outside_events || quit_requested) return false;
+        touch_window();
+        al_wait_for_event_timed(outside_events, nullptr, (float)std::min(left, 0.5));
+    }
 }

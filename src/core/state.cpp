@@ -67,6 +67,8 @@ bool fullscreen_setting;
 int window_width, window_height;
 
 volatile std::sig_atomic_t quit_requested;
+bool game_paused;
+double paused_seconds;
 
 std::string data_option;
 bool start_full_screen;
@@ -143,6 +145,8 @@ void reset_game_state() {
     window_height = 768;
 
     quit_requested = 0;
+    game_paused = false;
+    paused_seconds = 0;
     data_option.clear();
     start_full_screen = false;
 }

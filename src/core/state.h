@@ -151,9 +151,13 @@ extern bool fullscreen_setting;      // start in full screen
 extern int window_width, window_height;  // the window's size, 1024 x 768 to start with
 
 // ---- Ending from outside (core/seam): the window's close button, SIGTERM, SIGINT, SIGHUP ----
-// Set once, never cleared in a run: from then on every keyboard poll shows Escape held, so each
-// loop ends as Escape ends it and the normal shut-down saves the bank.
+// Set once, never cleared in a run, also by T on the pause screen and by the shut-down: every
+// loop checks it and ends, and the normal shut-down saves the bank.
 extern volatile std::sig_atomic_t quit_requested;
+
+// ---- The pause (core/pause) ----
+extern bool game_paused;            // while the pause screen is up
+extern double paused_seconds;       // the time the game stood still so far: the seam's clock leaves it out
 
 // ---- Command line (shell/command_line; core/paths reads data_option) ----
 extern std::string data_option;     // --data DIR: the media folder; empty when not given

@@ -197,8 +197,7 @@ void show_final_result(int entry_mode) {
     draw_closing_band();
     log_mark("end closing");
     game_phase = phase_final;  // the scene keeps its final look during the ending
-    // Letters typed as the final ran out (a t, an n) do not answer a question not yet on screen;
-    // an Escape pressed meanwhile still ends the program at the first frame.
+    // Letters typed as the final ran out (a t, an n) do not answer a question not yet on screen.
     seam_poll_keyboard(&keyboard_state);
 
     int& score = player_scores[current_player];
@@ -223,7 +222,7 @@ void show_final_result(int entry_mode) {
     double due = seam_now(), shown_at = -1;
     bool first = true;
     for (;;) {
-        if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return;  // the previous poll's state
+        if (quit_requested) return;
         seam_poll_keyboard(&keyboard_state);
 
         bool moved = first, paid = false;

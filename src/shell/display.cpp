@@ -37,6 +37,7 @@ void switch_display() {
 }
 
 void shut_down() {
+    quit_requested = 1;  // the game is ending: no pause from here on
     save_bank();
     release_display_and_media();
     std::remove(picture_file().c_str());

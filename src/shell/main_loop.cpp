@@ -10,6 +10,7 @@
 #include "core/frame_log.h"
 #include "core/media.h"
 #include "core/paths.h"
+#include "core/pause.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "final/qualify.h"
@@ -114,7 +115,7 @@ static void new_game_reset(TurnContext& t) {
 
 bool main_loop_frame() {
     TurnContext& t = turn_context;
-    if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;  // the previous poll's state
+    if (quit_requested) return false;  // the close button, a signal, or T on the pause screen
     double frame_start = seam_now();
     seam_poll_keyboard(&keyboard_state);
     update_mouse();
@@ -194,7 +195,11 @@ bool main_loop_frame() {
         t.screen_stale = true;
         frame_start = seam_now();
     }
-    if (b == 3 && mouse_buttons > 0) return false;
+    if (b == 3 && mouse_buttons > 0) {
+        pause_game();  // the question first; the loop ends at the top of the next frame on T
+        mouse_state.buttons = 0;  // the press that asked is spent: the button must be pressed again
+        t.screen_stale = true;
+    }
 
     if (show) seam_flip();
     seam_rest_until(frame_start + t.frame_delay);  // the frame's length counts its own work, not the screens it ran

@@ -1,5 +1,5 @@
 // The title animation: four figures slide in one after another to two resting places,
-// the version line shows, and the middle of the screen fades to dark. Escape cuts it short.
+// the version line shows, and the middle of the screen fades to dark. A quit request cuts it short.
 #include "shell/title.h"
 
 #include "core/frame_log.h"
@@ -48,7 +48,7 @@ void show_title() {
         [&shown](int f) {
             seam_poll_keyboard(&keyboard_state);
             shown = f;
-            return !al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE);
+            return !quit_requested;
         },
         [&shown] {
             al_clear_to_color(al_map_rgb(0, 5, 5));
@@ -56,6 +56,7 @@ void show_title() {
             if (shown >= 351)
                 al_draw_text(font_bold_28, al_map_rgb(122, 122, 22), 600, 500, ALLEGRO_ALIGN_LEFT, "v.1.1 (2021)");
         });
+    if (quit_requested) return;  // the players chose to end the game already
     seam_rest(1.0);
     // The area under the figures darkens step by step; the screen is not cleared afterwards.
     run_timed_steps(44, [](int) { return 0.05; }, [](int i) {

@@ -9,6 +9,7 @@
 #include "core/frame_log.h"
 #include "core/media.h"
 #include "core/pace.h"
+#include "core/pause.h"
 #include "core/redraw.h"
 #include "core/seam.h"
 #include "core/state.h"
@@ -135,7 +136,11 @@ bool final_word_steps(TurnFields& f, TurnLocal& l) {
     al_draw_text(font_bold_28, al_map_rgb(0, 20, 20), 820, 484, ALLEGRO_ALIGN_RIGHT,
                  (std::to_string(l.final_gain) + " ").c_str());
     if (game_phase == phase_final_won) return true;  // leaves without showing this frame
-    return clicked_button == 3 && mouse_buttons > 0;
+    if (clicked_button == 3 && mouse_buttons > 0) {
+        pause_game();             // WYJSCIE asks first
+        mouse_state.buttons = 0;  // the press that asked is spent: the button must be pressed again
+    }
+    return quit_requested;
 }
 
 // How far left of the amount "Zabieramy Ci te:" ends, by the amount's digits.

@@ -137,7 +137,7 @@ static void draw_turn_screen(TurnFields& f) {
 
 // One frame of the turn; false when the turn is over.
 static bool play_frame(TurnFields& f, TurnLocal& l) {
-    if (al_key_down(&keyboard_state, ALLEGRO_KEY_ESCAPE)) return false;
+    if (quit_requested) return false;
     double frame_start = seam_now();
     ShownByClock shown = shown_now(f, l);
     // A last event with no character, or an Enter already judged, does nothing frame after frame.

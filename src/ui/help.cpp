@@ -93,7 +93,7 @@ void show_rules_screen(int entry_mode, int round_clock, int turn_clock) {
             al_draw_text(font_bold_20, colours[line.colour], line.x, line.y, ALLEGRO_ALIGN_LEFT, line.text);
         seam_flip();
         seam_rest(0.001);
-    } while (mouse_buttons != 0);
+    } while (mouse_buttons != 0 && !quit_requested);
 }
 
 void show_info_screen(int entry_mode, int round_clock, int turn_clock) {
@@ -115,5 +115,5 @@ void show_info_screen(int entry_mode, int round_clock, int turn_clock) {
         draw_fitted_text(font_bold_20, colours[1], 530, 511, 630, 30, photos_line);
         seam_flip();
         seam_rest(0.001);
-    } while (mouse_buttons != 0);
+    } while (mouse_buttons != 0 && !quit_requested);
 }

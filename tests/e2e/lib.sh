@@ -231,6 +231,16 @@ wait_for_password_entry() {
   echo "waited $1 s in vain for the password field" >&2
   return 1
 }
+# The pause screen's question "Zakończyć grę? T / N", in pale yellow.
+wait_for_pause() { wait_for_colour "$1" 300x34+362+282 230 230 120 no_pause_screen; }
+
+# Players leave the game: Escape opens the pause screen, T answers its question.
+quit_by_keys() {
+  key Escape
+  wait_for_pause 60 || fail "Escape did not open the pause screen"
+  key t
+}
+
 # The grey "< SPACE > to start" prompt under the board.
 wait_for_space_prompt() { wait_for_colour "$1" 240x30+420+562 200 200 200 no_space_prompt; }
 

@@ -32,6 +32,6 @@ key F11          # a second F11 does nothing
 sleep 1          # (nothing to wait for: the game must simply still be there)
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at the second F11: $(cat "$WORK/stderr")"
 rm -f "$XDG_DATA_HOME/odslona/bank.txt"
-hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+quit_by_keys
 expect_clean_exit 60 4500
 echo "fullscreen: ok"

@@ -67,7 +67,7 @@ until new=$(xdotool search --onlyvisible --name 'Odsłona' 2>/dev/null | grep -v
 done
 WINDOW=$new
 sleep 1
-key Escape
+quit_by_keys
 wait_game 30
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS; stderr: $(cat "$WORK/stderr")"
 

@@ -27,6 +27,6 @@ xdotool mousemove 930 405 mousedown 3     # any mouse button will do
 wait_for_colour 60 300x30+380+140 160 160 20 no_info || fail "no information title"
 xdotool mouseup 3
 wait_for_no_colour 60 300x30+380+140 160 160 20 info_stayed || fail "the information stayed after the release"
-hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+quit_by_keys
 expect_clean_exit 60 0
 echo "screens: ok"

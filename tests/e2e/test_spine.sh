@@ -1,4 +1,4 @@
-# Start, a look at the screen and the first board, Escape: exit 0, the bank file written,
+# Start, a look at the screen and the first board, Escape then T: exit 0, the bank file written,
 # pic.png gone, the plain word list beside the scrambled one.
 . "$(dirname "$0")/lib.sh" "$@"
 copy_art
@@ -22,7 +22,7 @@ s=$(shot first_board)
 [ "$(share_near "$s" 1x60+259+80 120 166 232 30)" -le 5 ] || fail "the first tile reaches left of x 260"
 [ "$(share_near "$s" 60x1+270+69 120 166 232 30)" -le 5 ] || fail "the first tile reaches above y 70"
 [ "$(share_near "$s" 50x50+275+85 52 104 186 8)" -gt 300 ] || fail "the first tile's face is not where it belongs"
-hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+quit_by_keys
 expect_clean_exit 60 0
 [ "$(cat "$WORK/game/media/pxx.txt")" = "domekqlampaqkotekqrowerq" ] || fail "pxx.txt: $(cat "$WORK/game/media/pxx.txt")"
 echo "spine: ok"

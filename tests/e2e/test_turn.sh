@@ -32,6 +32,6 @@ key space
 wait_for_word_entry 60 || fail "the next turn did not start"
 type_text Zzzz; key Return
 wait_for_file_text 60 "$WORK/game/nowe_slowa.txt" "$(printf 'żółwik\nzzzz')" || fail "the second unknown word was not kept"
-hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+quit_by_keys
 expect_clean_exit 60 0
 echo "turn: ok"

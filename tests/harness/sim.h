@@ -22,6 +22,9 @@ void sim_key_down(double at, int keycode);                                    //
 void sim_key_up(double at, int keycode);
 double sim_type(double at, const std::string& utf8, double gap = 0.35);      // returns the time after
 void sim_mouse(double at, int x, int y, int buttons);
+// The players end the game: Escape opens the pause screen, T answers its question 0.05 s later.
+void sim_quit_keys(double at);
+void sim_window(double at, int outside_kind);   // the window loses its focus, gets it back, is closed (core/pause.h)
 bool sim_queue_open();
 std::string sim_recent_frames();   // the last flips: time, phase, entry mode and round of each
 

@@ -1,6 +1,7 @@
 // The seam bound to a virtual clock and a scripted input timeline.
 #include "core/seam.h"
 #include "harness/drawn.h"
+#include "core/pause.h"
 #include "core/state.h"
 #include "harness/sim.h"
 
@@ -13,7 +14,7 @@ namespace {
 struct Happening {
     double at;
     long order;
-    int kind;  // 0 key down, 1 key char, 2 key up, 3 mouse
+    int kind;  // 0 key down, 1 key char, 2 key up, 3 mouse, or 10 + an outside_ kind of the window
     int keycode, unichar, x, y, buttons;
     bool repeat;
 };
@@ -26,6 +27,9 @@ ALLEGRO_KEYBOARD_STATE latched_ = {};  // keys that went down since the last pol
 ALLEGRO_MOUSE_STATE mouse_ = {};
 std::deque<ALLEGRO_EVENT> queue_;
 bool queue_open_ = false;
+std::deque<OutsideEvent> outside_;  // pause keys, and every key while paused; the window's happenings
+bool mouse_held_through_pause_ = false;
+ALLEGRO_KEYBOARD_STATE held_through_pause_ = {};  // keys that went down in a pause: hidden until let go
 ALLEGRO_BITMAP* screen_ = nullptr;
 int screen_w_ = 1, screen_h_ = 1;
 std::function<void()> on_flip_;
@@ -52,13 +56,26 @@ void set_key(int k, bool down) {
     else keys_.__key_down__internal__[k / 32] &= ~bit;
 }
 
+// As in the game: the keys of any moment, and the keys that answer the pause screen, reach only
+// the pause; the game never sees them.
 void deliver(const Happening& h) {
-    if (h.kind == 3) {
-        mouse_.x = h.x; mouse_.y = h.y; mouse_.buttons = h.buttons;
+    if (h.kind >= 10) {
+        outside_.push_back({h.kind - 10, 0});
         return;
     }
+    if (h.kind == 3) {
+        mouse_.x = h.x; mouse_.y = h.y; mouse_.buttons = h.buttons;
+        if (mouse_held_through_pause_ && h.buttons == 0) mouse_held_through_pause_ = false;
+        return;
+    }
+    unsigned bit = 1u << (h.keycode % 32);
+    unsigned& held = held_through_pause_.__key_down__internal__[h.keycode / 32];
+    bool hidden = is_command_key(h.keycode) || game_paused || (held & bit);
+    if (h.kind == 0 && hidden) outside_.push_back({outside_key, h.keycode});
+    if (h.kind == 0 && game_paused) held |= bit;
+    if (h.kind == 2) set_key(h.keycode, false), held &= ~bit;
+    if (hidden) return;
     if (h.kind == 0) set_key(h.keycode, true);
-    if (h.kind == 2) set_key(h.keycode, false);
     if (!queue_open_) return;
     ALLEGRO_EVENT e = {};
     e.type = h.kind == 0 ? ALLEGRO_EVENT_KEY_DOWN : h.kind == 1 ? ALLEGRO_EVENT_KEY_CHAR : ALLEGRO_EVENT_KEY_UP;
@@ -81,6 +98,8 @@ void sim_start(int w, int h) {
     for (FlipSeen& f : recent_) f = FlipSeen();
     deadline_ = 4 * 3600;
     script_.clear(); queue_.clear(); queue_open_ = false;
+    outside_.clear(); mouse_held_through_pause_ = false; held_through_pause_ = ALLEGRO_KEYBOARD_STATE();
+    quit_requested = 0; game_paused = false; paused_seconds = 0;  // a fresh seam: no pause, no quit
     keys_ = latched_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
     screen_w_ = w; screen_h_ = h;
     if (screen_) al_destroy_bitmap(screen_);
@@ -137,25 +156,59 @@ void sim_key_down(double at, int keycode) { add({at, 0, 0, keycode, 0, 0, 0, 0, 
 void sim_key_up(double at, int keycode) { add({at, 0, 2, keycode, 0, 0, 0, 0, false}); }
 
 void sim_mouse(double at, int x, int y, int buttons) { add({at, 0, 3, 0, 0, x, y, buttons, false}); }
+void sim_quit_keys(double at) {
+    sim_key(at, ALLEGRO_KEY_ESCAPE, 27);
+    sim_key(at + 0.05, ALLEGRO_KEY_T, 't');
+}
+void sim_window(double at, int outside_kind) { add({at, 0, 10 + outside_kind, 0, 0, 0, 0, 0, false}); }
 
 // The seam as the game sees it.
-double seam_now() { return now_; }
-void seam_rest(double seconds) { advance_to(now_ + std::max(0.0, seconds)); }
+double binding_clock() { return now_; }
+double seam_now() { return now_ - paused_seconds; }
+bool binding_in_turn() { return queue_open_; }
 
-// Like the game's binding: a key event in the open queue, or one due before `when`, ends the rest.
+bool binding_next_outside(OutsideEvent* e, double until) {
+    advance_to(now_);
+    for (;;) {
+        if (!outside_.empty()) {
+            *e = outside_.front();
+            outside_.pop_front();
+            return true;
+        }
+        if (quit_requested) return false;
+        if (next_ >= script_.size() || script_[next_].at > until) {
+            advance_to(until);  // a pause nobody answers runs into the test's deadline
+            return false;
+        }
+        advance_to(script_[next_].at);
+    }
+}
+
+void binding_after_pause(double, double) { mouse_held_through_pause_ = mouse_.buttons != 0; }
+
+// Like the game's binding: the keys of any moment act in a rest, and a pause lengthens it; a key
+// event in the open queue, or one due before `when`, ends the rest.
 void seam_rest_until(double when, bool until_key) {
     advance_to(now_);
-    bool wake = until_key && queue_open_;
-    if (wake && !queue_.empty()) return;
-    double until = when;
-    if (wake)
+    bool ending = quit_requested;
+    for (;;) {
+        attend_outside();
+        if (quit_requested && !ending) return;
+        double wall = paused_seconds == 0 ? when : when + paused_seconds;  // when the game's clock reads `when`
+        if (wall <= now_) return;
+        bool wake = until_key && queue_open_;
+        if (wake && !queue_.empty()) return;
+        double until = wall;
         for (size_t i = next_; i < script_.size(); i++)
             if (script_[i].kind != 3) {
                 until = std::min(until, script_[i].at);
                 break;
             }
-    advance_to(std::max(now_, until));
+        advance_to(std::max(now_, until));
+    }
 }
+
+void seam_rest(double seconds) { seam_rest_until(seam_now() + std::max(0.0, seconds)); }
 
 void seam_flip() {
     if (on_flip_) on_flip_();
@@ -174,12 +227,11 @@ void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
     for (int i = 0; i < (int)(sizeof keys_.__key_down__internal__ / sizeof keys_.__key_down__internal__[0]); i++)
         state->__key_down__internal__[i] |= latched_.__key_down__internal__[i];
     latched_ = ALLEGRO_KEYBOARD_STATE();
-    // A close request or a signal shows as Escape held, as in the game.
-    if (quit_requested) state->__key_down__internal__[ALLEGRO_KEY_ESCAPE / 32] |= 1u << (ALLEGRO_KEY_ESCAPE % 32);
 }
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) {
     advance_to(now_);
     *state = mouse_;
+    if (mouse_held_through_pause_) state->buttons = 0;  // the button that opened the pause, until let go
 }
 void seam_warp_mouse(int x, int y) { mouse_.x = x; mouse_.y = y; }
 

@@ -80,7 +80,7 @@ TEST(BoardSeen, RepeatedLetterIsUncoveredOnARandomTile) {
         });
         double enter = type_keys(sim_clock() + 0.1, "kotek", 0.1);
         press_enter(enter);
-        sim_key(enter + 0.5, ALLEGRO_KEY_ESCAPE, 27, 1.0);  // held past the 0.8 s the first letter stays up
+        escape_at(enter + 1.0);  // after the 0.8 s the first letter takes to come up
         srand(seed);
         play_one_turn();
         sim_on_flip(nullptr);

@@ -185,7 +185,7 @@ TEST(Ending, NewGamePictureIsTheBareBackgroundWithNowaGra) {
     al_destroy_bitmap(expected);
 }
 
-TEST(Ending, NAndEscapeEndTheProgramWithTheBankSaved) {
+TEST(Ending, NAndEscapeThenTEndTheProgramWithTheBankSaved) {
     struct Case { int phase, score, bank, key; double at; int frames_run; } cases[] = {
         {phase_final_won, 900, 300, ALLEGRO_KEY_N, 8.0, 1},         // after the payout: nothing left
         {phase_final_timeout, 700, 500, ALLEGRO_KEY_N, 2.0, 1},     // lost: the bank stays
@@ -194,11 +194,12 @@ TEST(Ending, NAndEscapeEndTheProgramWithTheBankSaved) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         finish_final(c.phase, c.score, c.bank);
-        sim_key(c.at, c.key, c.key == ALLEGRO_KEY_N ? 'n' : 27);
+        if (c.key == ALLEGRO_KEY_N) sim_key(c.at, c.key, 'n');
+        else sim_quit_keys(c.at);
         int frames = 1;
         bool going = main_loop_frame();
         EXPECT_EQ(game_phase, c.key == ALLEGRO_KEY_N ? phase_quit : phase_final);
-        // Escape leaves the ending at once; the main loop ends at the top of its next frame.
+        // T on the pause screen leaves the ending at once; the main loop ends at the top of its next frame.
         while (going) {
             going = main_loop_frame();
             frames++;

@@ -2,6 +2,8 @@
 // the loss tile's move to the bank, the win, the clock's end and the quit button.
 #include "turn_fixture.h"
 
+#include "core/pause.h"
+
 #include "harness/drawn.h"
 
 #include "shell/main_loop.h"
@@ -165,7 +167,7 @@ TEST(FinalEntry, LossAndGainShowOnTheMessageLine) {
     });
     double enter = type_keys(0.01, "kotek", 0.002);
     press_enter(enter);
-    sim_key(enter + 4.3, ALLEGRO_KEY_ESCAPE, 27, 0.3);
+    sim_window(enter + 4.3, outside_closed);  // ends it at once: the last frame is the final's
     play_one_turn();
     sim_on_flip(nullptr);
     EXPECT_EQ(player_scores[0], 15);
@@ -210,12 +212,14 @@ TEST(FinalEntry, ClockRunningOutEndsTheFinal) {
     EXPECT_FALSE(sim_queue_open());
 }
 
-TEST(FinalEntry, QuitButtonEndsTheFinalAndTheProgram) {
+TEST(FinalEntry, QuitButtonAsksThenTEndsTheFinalAndTheProgram) {
     boot_with_words();
     lay_final();
     sim_mouse(1.0, 930, 515, 1);
+    sim_key(2.0, ALLEGRO_KEY_T, 't');
     play_one_turn();
-    EXPECT_NEAR(sim_clock(), 1.1, 0.11);  // at the next frame: the cursor blinks every 0.2 s
+    EXPECT_TRUE(shown(ever_drawn(), "Zakończyć grę? T / N"));
+    EXPECT_NEAR(sim_clock(), 2.0, 0.01);
     EXPECT_EQ(game_phase, phase_final);
     EXPECT_FALSE(main_loop_frame());
 }

@@ -8,12 +8,14 @@
 static const std::vector<std::string> loop_words = {"domek", "lampa", "kotek", "rower", "mleko"};
 
 // From the third flip on every frame takes 0.3 s to draw, and during the third one a key is
-// tapped for 50 ms: it goes down and up again between two polls.
+// tapped for 50 ms: it goes down and up again between two polls. Escape is followed by T, which
+// answers the pause screen's question.
 static void slow_frames_with_tap(int keycode) {
     static int flips;
     flips = 0;
     sim_on_flip([keycode] {
-        if (++flips == 3) sim_key(sim_clock() + 0.1, keycode, 0, 0.05);
+        if (++flips == 3 && keycode == ALLEGRO_KEY_ESCAPE) sim_quit_keys(sim_clock() + 0.1);
+        else if (flips == 3) sim_key(sim_clock() + 0.1, keycode, 0, 0.05);
         if (flips >= 3) seam_rest(0.3);
     });
 }
@@ -22,12 +24,12 @@ TEST(Keys, ATapBetweenTwoPollsOfASlowFrameIsSeen) {
     enum Screen { between_turns, in_a_turn, ending };
     struct Case { const char* name; Screen screen; int key; } cases[] = {
         {"Space starts a round", between_turns, ALLEGRO_KEY_SPACE},
-        {"Escape leaves the game", between_turns, ALLEGRO_KEY_ESCAPE},
+        {"Escape then T leaves the game", between_turns, ALLEGRO_KEY_ESCAPE},
         {"F11 switches the display", between_turns, ALLEGRO_KEY_F11},
-        {"Escape leaves a turn", in_a_turn, ALLEGRO_KEY_ESCAPE},
+        {"Escape then T leaves a turn", in_a_turn, ALLEGRO_KEY_ESCAPE},
         {"T starts a new game", ending, ALLEGRO_KEY_T},
         {"N ends the program", ending, ALLEGRO_KEY_N},
-        {"Escape leaves the ending", ending, ALLEGRO_KEY_ESCAPE},
+        {"Escape then T leaves the ending", ending, ALLEGRO_KEY_ESCAPE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +75,8 @@ TEST(Keys, ATapBetweenTwoPollsOfASlowFrameIsSeen) {
             flips = 0;
             int key = c.key;
             sim_on_flip([key] {
-                if (++flips == 65) sim_key(sim_clock() + 0.1, key, 0, 0.05);
+                if (++flips == 65 && key == ALLEGRO_KEY_ESCAPE) sim_quit_keys(sim_clock() + 0.1);
+                else if (flips == 65) sim_key(sim_clock() + 0.1, key, 0, 0.05);
                 if (flips >= 65) seam_rest(0.3);
             });
             show_final_result(mode_final_timeout);

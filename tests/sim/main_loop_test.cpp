@@ -2,6 +2,7 @@
 #include "core/media.h"
 #include "core/seam.h"
 #include "core/state.h"
+#include "harness/drawn.h"
 #include "harness/sim.h"
 #include "shell/main_loop.h"
 
@@ -21,10 +22,10 @@ static void start_game_at(double t) {
     seam_rest(t - sim_clock());
 }
 
-TEST(MainLoop, EscapeEndsTheProgramWithTheBankSavedAndPicGone) {
+TEST(MainLoop, EscapeThenTEndsTheProgramWithTheBankSavedAndPicGone) {
     make_sandbox({fixture_words, 13});
     sim_start();
-    sim_key(30.0, ALLEGRO_KEY_ESCAPE, 27, 0.2);
+    sim_quit_keys(30.0);
     bank = 0;
     EXPECT_EQ(run_game(), 0);
     EXPECT_GE(sim_clock(), 30.0);
@@ -105,12 +106,14 @@ TEST(MainLoop, PhaseDispatch) {
     EXPECT_FALSE(main_loop_frame());
 }
 
-TEST(MainLoop, QuitButtonEndsTheLoopLikeEscape) {
+TEST(MainLoop, QuitButtonAsksFirstAndTEndsTheLoop) {
     start_game_at(20.0);
     sim_mouse(20.5, 930, 510, 1);
+    sim_key(21.0, ALLEGRO_KEY_T, 't');
     int frames = 0;
     while (main_loop_frame()) frames++;
-    EXPECT_LT(sim_clock(), 20.6);
+    EXPECT_TRUE(shown(ever_drawn(), "Zakończyć grę? T / N"));
+    EXPECT_LT(sim_clock(), 21.1);
     EXPECT_GT(frames, 0);
 }
 

@@ -40,31 +40,37 @@ static int differing_pixels(ALLEGRO_BITMAP* a, ALLEGRO_BITMAP* b) {
 }
 
 // 500 steps of 0.003 s, shown at most every present_interval: the animation lasts 1.5 s however
-// fast or slow the frames are; then the pause of 1 s and the fade's 44 steps of 0.05 s.
-TEST(Title, RunsItsFramesThenPausesAndFadesOrStopsAtEscape) {
-    struct Case { double escape_at, animation; } cases[] = {
-        {-1, 1.5},   // no key: the whole animation
-        {0.0, 0.0},  // Escape before the first poll: straight to the pause and the fade
-        {0.5, 0.5},  // the first poll after 0.5 s stops it
+// fast or slow the frames are; then the rest of 1 s and the fade's 44 steps of 0.05 s. A pause
+// (Escape, then N two seconds later) lengthens it by the pause and shows the same frames.
+TEST(Title, RunsItsFramesThenRestsAndFadesAndWaitsOutAPause) {
+    struct Case { double escape_at, pause; } cases[] = {
+        {-1, 0},     // no key: the whole animation
+        {0.5, 2.0},  // paused in the animation
+        {2.0, 2.0},  // paused in the rest after it
+        {3.0, 2.0},  // paused in the fade
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.escape_at);
         make_sandbox({fixture_words, 13});
         sim_start();
         init_display_and_media(0);
-        if (c.escape_at >= 0) sim_key(c.escape_at, ALLEGRO_KEY_ESCAPE, 27);
+        if (c.escape_at >= 0) {
+            sim_key(c.escape_at, ALLEGRO_KEY_ESCAPE, 27);
+            sim_key(c.escape_at + c.pause, ALLEGRO_KEY_N, 'n');
+        }
         std::vector<double>& flips = record_flip_times();
         show_title();
-        ASSERT_GE(flips.size(), 44u);
-        size_t frames = flips.size() - 44;
-        if (c.animation > 0) {
-            EXPECT_NEAR((double)frames, c.animation / present_interval, 3);
-        } else {
-            EXPECT_EQ(frames, 0u);
+        std::vector<double> game;  // the flips of the title itself, on the clock that stands still in a pause
+        for (double at : flips) {
+            if (c.escape_at >= 0 && at >= c.escape_at && at <= c.escape_at + c.pause + 0.001) continue;  // the pause's own
+            game.push_back(at > c.escape_at + c.pause && c.escape_at >= 0 ? at - c.pause : at);
         }
-        EXPECT_NEAR(flips[frames], c.animation + 1.0, present_interval + 0.002) << "the pause";
-        EXPECT_NEAR(flips.back() - flips[frames], 43 * 0.05, 0.01) << "the fade's steps of 0.05 s";
-        EXPECT_NEAR(sim_clock() - flips.back(), 0.05, 0.001);
+        ASSERT_GE(game.size(), 44u);
+        size_t frames = game.size() - 44;
+        EXPECT_NEAR((double)frames, 1.5 / present_interval, 3);
+        EXPECT_NEAR(game[frames], 1.5 + 1.0, present_interval + 0.002) << "the rest";
+        EXPECT_NEAR(game.back() - game[frames], 43 * 0.05, 0.01) << "the fade's steps of 0.05 s";
+        EXPECT_NEAR(sim_clock() - (c.escape_at >= 0 ? c.pause : 0) - game.back(), 0.05, 0.002);
     }
 }
 
@@ -146,16 +152,16 @@ TEST(Title, FiguresSlideInOneAfterAnotherAndTheVersionLineComes) {
     EXPECT_EQ(shown.back(), 499);
 }
 
-TEST(Title, EscapeOnTheTitleQuitsAtTheMainLoopsFirstFrame) {
+TEST(Title, EscapeThenTOnTheTitleQuitsAtTheMainLoopsFirstFrame) {
     make_sandbox({fixture_words, 13});
     sim_start();
-    sim_key(0.2, ALLEGRO_KEY_ESCAPE, 27);  // released long before the main loop looks
+    sim_quit_keys(0.2);
     std::vector<double>& flips = record_flip_times();
     EXPECT_EQ(run_game(), 0);
-    // the title's frames up to Escape, its fade, and the shut-down's fade of 0.25 s: no game frame,
-    // which would come at once before the shut-down's first
-    ASSERT_GT(flips.size(), 44u + 10u);
-    EXPECT_NEAR(flips.back(), 0.2 + 1.0 + 44 * 0.05 + 0.25, 0.05);
+    // the title's frames up to Escape, the pause screen, and the shut-down's fade of 0.25 s: no
+    // rest, no fade of the title, and no game frame, which would come at once before the shut-down's first
+    ASSERT_GT(flips.size(), 10u);
+    EXPECT_NEAR(flips.back(), 0.25 + 0.25, 0.05);
     for (size_t i = flips.size() - 12; i < flips.size(); i++) EXPECT_GT(flips[i] - flips[i - 1], 0.004) << i;
     EXPECT_FALSE(read_text("media/pxx.txt").empty()) << "the content was loaded first";
     EXPECT_EQ(read_text(bank_path()), "123 0");

@@ -49,7 +49,7 @@ TEST(TurnEntry, HeldKeyRepeatsAboutEveryFifthOfASecond) {
     }
 }
 
-TEST(TurnEntry, EscapeLeavesAtTheNextFrameWithTheEntryAsItWas) {
+TEST(TurnEntry, EscapeThenTLeavesAtOnceWithTheEntryAsItWas) {
     boot_with_words();
     lay_board("kotekdomekworekmlekolampa");
     double t = type_keys(0.1, "kot");
@@ -57,7 +57,7 @@ TEST(TurnEntry, EscapeLeavesAtTheNextFrameWithTheEntryAsItWas) {
     play_one_turn();
     EXPECT_EQ(turn_context.typed_text, "kot");
     EXPECT_EQ(turn_context.letter_count, 3);
-    EXPECT_LT(sim_clock(), t + 0.05);
+    EXPECT_LT(sim_clock(), t + 0.06);  // T comes 0.05 s after Escape
 }
 
 TEST(TurnEntry, ShortWordDoesNothingAndTheClockRunsOn) {

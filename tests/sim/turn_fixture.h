@@ -93,9 +93,11 @@ inline double press_enter(double at) {
     return at + 0.35;
 }
 
-// Polls first, as the main loop does before it hands over the turn.
+// Polls first, as the main loop does before it hands over the turn. Each turn here stands for a
+// game of its own: the quit that ended the one before is forgotten.
 inline void play_one_turn() {
     TurnContext& t = turn_context;
+    quit_requested = 0;
     seam_poll_keyboard(&keyboard_state);
     run_turn(t.letter_count, t.typed_count, t.entry_mode, t.missing_letter, t.turn_clock, t.cursor, t.round_clock,
              t.typed_text);
@@ -116,5 +118,5 @@ inline int count_colour(int x0, int y0, int x1, int y1, int r, int g, int b) {
     return n;
 }
 
-// Ends the turn from outside, as a player's Escape does.
-inline void escape_at(double at) { sim_key(at, ALLEGRO_KEY_ESCAPE, 27, 0.05); }
+// Ends the turn from outside, as players leaving the game do: Escape, then T on the pause screen.
+inline void escape_at(double at) { sim_quit_keys(at); }
