@@ -231,8 +231,28 @@ wait_for_password_entry() {
   echo "waited $1 s in vain for the password field" >&2
   return 1
 }
-# The pause screen's question "Zakończyć grę? T / N", in pale yellow.
-wait_for_pause() { wait_for_colour "$1" 300x34+362+282 230 230 120 no_pause_screen; }
+# A rectangle of the 1024 x 768 scene ($1 $2 $3 $4: width, height, x, y) where the screen shows it
+# now, as WxH+X+Y: the game's window scales the scene to fit and centres it.
+scene_rect() {
+  geometry=$(xdotool getwindowgeometry "$WINDOW" 2>/dev/null)
+  at=$(echo "$geometry" | awk '/Position/ {print $2}'); size=$(echo "$geometry" | awk '/Geometry/ {print $2}')
+  awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" -v at="${at%% *}" -v size="$size" 'BEGIN {
+    split(at, p, ","); split(size, s, "x"); k = s[1] / 1024; if (s[2] / 768 < k) k = s[2] / 768
+    ox = p[1] + (s[1] - 1024 * k) / 2; oy = p[2] + (s[2] - 768 * k) / 2
+    printf "%dx%d+%d+%d\n", w * k, h * k, ox + x * k, oy + y * k }'
+}
+
+# The pause screen's question "Zakończyć grę? T / N", in pale yellow, wherever the window shows the scene.
+wait_for_pause() {
+  end=$(($(date +%s) + $1))
+  while [ "$(date +%s)" -le "$end" ]; do
+    [ "$(screen_share "$(scene_rect 300 34 362 282)" 230 230 120)" -gt 5 ] && return 0
+    sleep 0.3
+  done
+  shot no_pause_screen > /dev/null
+  echo "waited $1 s in vain for the pause screen" >&2
+  return 1
+}
 
 # Players leave the game: Escape opens the pause screen, T answers its question.
 quit_by_keys() {
