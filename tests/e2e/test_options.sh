@@ -20,7 +20,7 @@ screen_size=$(xdotool getdisplaygeometry | tr ' ' x)
 window_size=$(xdotool getwindowgeometry "$WINDOW" | awk '/Geometry/ {print $2}')
 [ "$window_size" = "$screen_size" ] || fail "--fullscreen opened a $window_size window on a $screen_size screen"
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
-hold_key Escape 1   # held: a busy machine may poll the keyboard seldom
+quit_by_keys
 expect_clean_exit 60 0
 [ -z "$(ls -A "$WORK/elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$WORK/elsewhere")"
 echo "options: ok"

@@ -25,7 +25,7 @@ wait_for_colour 120 40x40+520+250 208 32 144 no_photo || fail "the photo was not
 wait_for_space_prompt 120 || fail "the round did not end after the bonus"
 grep -qx 'zdjecia/Żółta łódka.jpg' "$XDG_STATE_HOME/odslona/dealt.txt" || fail "the photo is not remembered as dealt"
 [ "$(grep -c 'IMG_2041.jpg' "$WORK/stderr")" = 1 ] || fail "the camera's file name was not named once: $(cat "$WORK/stderr")"
-hold_key Escape 1
+quit_by_keys
 wait_game 60
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
 echo "photos: ok"
