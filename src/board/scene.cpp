@@ -55,8 +55,34 @@ static void draw_final_decorations(int mode) {
     }
 }
 
+// A name fits its panel left of the score: in the big font when it can, else in a smaller one,
+// else pressed narrower. The room is fixed so that a score redrawn alone never moves the name.
+static void draw_player_name(int p, ALLEGRO_COLOR colour) {
+    const int left = 100 + 300 * p + 15, room = 123;
+    const char* name = player_names[p].c_str();
+    const ALLEGRO_FONT* font = font_regular_40;
+    for (const ALLEGRO_FONT* smaller : {font_bold_28, font_bold_20})
+        if (al_get_text_width(font, name) > room) font = smaller;
+    // The panel's middle line stays where the big font's was.
+    float y = 658 + (al_get_font_line_height(font_regular_40) - al_get_font_line_height(font)) / 2;
+    int width = al_get_text_width(font, name);
+    if (width <= room) {
+        al_draw_text(font, colour, left, y, ALLEGRO_ALIGN_LEFT, name);
+        return;
+    }
+    ALLEGRO_TRANSFORM narrower, before = *al_get_current_transform();
+    al_identity_transform(&narrower);
+    al_translate_transform(&narrower, -left, 0);
+    al_scale_transform(&narrower, (float)room / width, 1);
+    al_translate_transform(&narrower, left, 0);
+    al_compose_transform(&narrower, &before);
+    al_use_transform(&narrower);
+    al_draw_text(font, colour, left, y, ALLEGRO_ALIGN_LEFT, name);
+    al_use_transform(&before);
+}
+
 static void draw_player_panels() {
-    for (int p = 0; p < 3; p++) {
+    for (int p = 0; p < players_in_game; p++) {
         int px = 100 + 300 * p;
         if (!area_shown(px - 20, 630, 292, 102)) continue;  // the panel with its glow
         bool on_turn = p == current_player;
@@ -68,7 +94,7 @@ static void draw_player_panels() {
         }
         al_draw_bitmap_region(sprite_sheet, 0, 100, 252, 62, px, 650, 0);
         ALLEGRO_COLOR colour = on_turn ? al_map_rgb(200, 200, 200) : al_map_rgb(133, 133, 133);
-        al_draw_text(font_regular_40, colour, px + 15, 658, ALLEGRO_ALIGN_LEFT, labels[p].c_str());
+        draw_player_name(p, colour);
         draw_number(font_regular_40, colour, px + 230, 660, ALLEGRO_ALIGN_RIGHT, player_scores[p]);
         if (on_turn)
             al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(40, 40, 99, 1), 20, 80, 5, 5, px, 650, 252, 62, 0);

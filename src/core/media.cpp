@@ -51,7 +51,8 @@ static void start_audio() {
 }
 
 void play_sound(int index, float gain, float speed, ALLEGRO_PLAYMODE mode) {
-    if (sound_on && samples[index]) al_play_sample(samples[index], gain, 0.0f, speed, mode, nullptr);
+    // The players may want silence (sound = off) on a machine that has sound.
+    if (sound_on && sound_setting && samples[index]) al_play_sample(samples[index], gain, 0.0f, speed, mode, nullptr);
 }
 
 void stop_sounds() {

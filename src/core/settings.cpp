@@ -50,16 +50,6 @@ int next_char(const std::string& s, size_t& i) {
     return 0;
 }
 
-bool name_character(int c) {
-    static const int polish[18] = {0x105, 0x104, 0x107, 0x106, 0x119, 0x118, 0x142, 0x141, 0x144,
-                                   0x143, 0x0F3, 0x0D3, 0x15B, 0x15A, 0x17A, 0x179, 0x17C, 0x17B};
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-    if (c == ' ' || c == '.' || c == '-' || c == '\'') return true;
-    for (int p : polish)
-        if (c == p) return true;
-    return false;
-}
-
 bool read_players(const std::string& value, std::string names[3], int& count) {
     count = 0;
     std::stringstream list(value);
@@ -157,12 +147,22 @@ int read_lines(const std::string& path, std::vector<std::string>& lines, std::st
 
 }  // namespace
 
+bool player_name_character(int c) {
+    static const int polish[18] = {0x105, 0x104, 0x107, 0x106, 0x119, 0x118, 0x142, 0x141, 0x144,
+                                   0x143, 0x0F3, 0x0D3, 0x15B, 0x15A, 0x17A, 0x179, 0x17C, 0x17B};
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+    if (c == ' ' || c == '.' || c == '-' || c == '\'') return true;
+    for (int p : polish)
+        if (c == p) return true;
+    return false;
+}
+
 bool valid_player_name(const std::string& name) {
     if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
     size_t i = 0;
     int count = 0;
     while (i < name.size()) {
-        if (!name_character(next_char(name, i))) return false;
+        if (!player_name_character(next_char(name, i))) return false;
         count++;
     }
     return count <= max_name_letters;
@@ -175,9 +175,16 @@ int name_length(const std::string& name) {
     return count;
 }
 
+void take_game_settings() {
+    players_in_game = player_count;
+    turn_time_in_game = turn_time_setting;
+}
+
 double turn_time_factor(int setting) {
     return setting == turn_time_longest ? 2.0 : setting == turn_time_long ? 1.5 : 1.0;
 }
+
+int turn_seconds(int setting) { return (int)(turn_time_limit * 0.16 * turn_time_factor(setting) + 0.5); }
 
 const char* turn_time_word(int setting) {
     return setting == turn_time_longest ? "longest" : setting == turn_time_long ? "long" : "normal";

@@ -65,6 +65,8 @@ int turn_time_setting;
 bool sound_setting;
 bool fullscreen_setting;
 int window_width, window_height;
+int players_in_game;
+int turn_time_in_game;
 
 volatile std::sig_atomic_t quit_requested;
 bool game_paused;
@@ -143,6 +145,8 @@ void reset_game_state() {
     fullscreen_setting = false;
     window_width = 1024;
     window_height = 768;
+    players_in_game = 3;
+    turn_time_in_game = turn_time_normal;
 
     quit_requested = 0;
     game_paused = false;

@@ -57,7 +57,7 @@ enum {
 
 // ---- Game shell: phase, players, rounds (shell/main_loop) ----
 extern int game_phase;
-extern int current_player;          // 0..2; the turn engine may leave 3, the main loop wraps it
+extern int current_player;          // 0..players_in_game-1; the turn engine may leave one more, the main loop wraps it
 extern int player_scores[3];
 extern int round_number;            // 0 before round 1, 1..12 in the rounds, 13 in the final
 extern int round_results[13];       // marks of rounds 1..12: 0 not played, 1 played, 2 password, 3 no answer
@@ -82,6 +82,7 @@ struct TurnContext {
     int game_started = 0;      // set by the first Space that starts a round; never cleared
     int display_switched = 0;  // set while F11 is down; the switch happens once per run
     bool screen_stale = true;  // something else drew on the screen: the next frame is drawn whole
+    bool settings_key_down = false;  // F2 as of the last poll: the settings open when it goes down
 };
 extern TurnContext turn_context;
 
@@ -149,6 +150,10 @@ extern int turn_time_setting;        // one of the turn_time_ names above
 extern bool sound_setting;           // the players want sound (on a machine with a device)
 extern bool fullscreen_setting;      // start in full screen
 extern int window_width, window_height;  // the window's size, 1024 x 768 to start with
+// What the game being played took from the settings when it began (a new game takes them again,
+// and so does the opening screen before the first round): turns go round among players_in_game.
+extern int players_in_game;          // 1..3
+extern int turn_time_in_game;        // one of the turn_time_ names
 
 // ---- Ending from outside (core/seam): the window's close button, SIGTERM, SIGINT, SIGHUP ----
 // Set once, never cleared in a run, also by T on the pause screen and by the shut-down: every

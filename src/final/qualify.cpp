@@ -17,17 +17,26 @@
 #include <algorithm>
 #include <string>
 
-// After the twelfth round: the highest score strictly above both others goes to the final;
-// a tie at the top leaves the player on turn.
+// After the twelfth round: the highest score strictly above every other player's goes to the
+// final; a tie at the top leaves the player on turn. Only the players of this game count.
 static void choose_finalist() {
-    for (int p = 0; p < 3; p++) {
-        int a = player_scores[(p + 1) % 3], b = player_scores[(p + 2) % 3];
-        if (player_scores[p] > a && player_scores[p] > b) current_player = p;
+    for (int p = 0; p < players_in_game; p++) {
+        bool above_all = true;
+        for (int q = 0; q < players_in_game; q++)
+            if (q != p && player_scores[p] <= player_scores[q]) above_all = false;
+        if (above_all) current_player = p;
     }
 }
 
+// "gr.A" is announced by its letter, as the game always did; a name of the players' own whole.
+static std::string finalist_announcement() {
+    const std::string& name = player_names[current_player];
+    if (name.compare(0, 3, "gr.") == 0) return "Do finału przechodzi gracz " + name.substr(3);
+    return "Do finału przechodzi " + name;
+}
+
 static void announce_finalist() {
-    std::string text = "Do finału przechodzi gracz " + labels[current_player].substr(3);
+    std::string text = finalist_announcement();
     // The announcement opens over the scene without the last turn's messages.
     draw_scene(turn_context.entry_mode, turn_context.turn_clock);
     draw_round_clock(turn_context.round_clock);

@@ -1,4 +1,4 @@
-// The command line: a few options for players and packagers; the game itself has no settings.
+// The command line: a few options for players and packagers; it wins over settings.ini.
 #include "shell/command_line.h"
 
 #include "content/answers.h"
@@ -12,10 +12,10 @@
 
 static const char* const help_text =
     "Usage: odslona [OPTION]...\n"
-    "Odsłona: a word-and-picture quiz for three players at one keyboard (in Polish).\n"
+    "Odsłona: a word-and-picture quiz for one to three players at one keyboard (in Polish).\n"
     "\n"
     "  --fullscreen   start in full screen\n"
-    "  --windowed     start in a window (the default; F11 then goes full screen once)\n"
+    "  --windowed     start in a window (the default unless settings.ini says otherwise)\n"
     "  --data DIR     read the game's media from DIR\n"
     "  --check-answer N TEXT\n"
     "                 tell whether the game accepts TEXT as the answer to puzzle N (counted\n"
@@ -25,7 +25,14 @@ static const char* const help_text =
     "\n"
     "A folder that holds the game's media in media/ runs as it is. Elsewhere the media come\n"
     "from --data, $ODSLONA_DATA or the installed folder, and the game keeps its files in\n"
-    "$XDG_DATA_HOME/odslona (bank.txt, nowe_slowa.txt) and $XDG_CACHE_HOME/odslona.\n";
+    "$XDG_DATA_HOME/odslona (bank.txt, nowe_slowa.txt) and $XDG_CACHE_HOME/odslona.\n"
+    "\n"
+    "Keys: Esc or Pause pauses (T there ends the game), F2 between turns opens the\n"
+    "settings, F8 turns sound off and on, F11 full screen on and off.\n"
+    "A turn lasts about 20 s (turn_time = normal), 29 s (long) or 39 s (longest).\n"
+    "Settings: $XDG_CONFIG_HOME/odslona/settings.ini, lines such as\n"
+    "  players = Ala, Ola, Ela      turn_time = long      sound = off\n"
+    "  fullscreen = no              window = 1024x768\n";
 
 static bool is_folder(const std::string& path) {
     struct stat s;

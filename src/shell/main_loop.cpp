@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "core/pause.h"
 #include "core/seam.h"
+#include "core/settings.h"
 #include "core/state.h"
 #include "final/qualify.h"
 #include "final/result.h"
@@ -22,6 +23,7 @@
 #include "turn/turn.h"
 #include "ui/buttons.h"
 #include "ui/help.h"
+#include "ui/settings_screen.h"
 
 #include <allegro5/allegro_font.h>
 
@@ -111,6 +113,7 @@ static void new_game_reset(TurnContext& t) {
     t.entry_mode = mode_word;
     misses_in_row = round_number = current_player = 0;
     game_phase = phase_rounds;
+    take_game_settings();  // players and turn time changed during the last game count from now
 }
 
 bool main_loop_frame() {
@@ -138,7 +141,12 @@ bool main_loop_frame() {
         al_draw_text(font_regular_40, opening_green, 540, 250, ALLEGRO_ALIGN_CENTRE, "No to... zaczynamy");
     if (t.round_running == 0) {
         t.round_clock = 0;
-        if (show) draw_space_prompt();
+        if (show) {
+            draw_space_prompt();
+            // The keys that work at any moment, and the settings', in one line under the players.
+            al_draw_text(font_bold_20, al_map_rgb(133, 166, 166), 512, 742, ALLEGRO_ALIGN_CENTRE,
+                         "ESC, PAUSE - pauza     F2 - ustawienia     F8 - dźwięk     F11 - pełny ekran");
+        }
         if (al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE)) {
             start_round(&t.round_running);
             t.game_started = 1;
@@ -165,7 +173,7 @@ bool main_loop_frame() {
     } else if (game_phase == phase_quit) {
         return false;
     } else {
-        if (current_player > 2) current_player = 0;
+        if (current_player >= players_in_game) current_player = 0;
         if (t.entry_mode == mode_bonus) t.round_running = 0;
     }
 
@@ -201,6 +209,15 @@ bool main_loop_frame() {
         t.screen_stale = true;
     }
 
+    // F2 opens the settings when it goes down, so that the F2 that closed them opens nothing.
+    bool settings_key = al_key_down(&keyboard_state, ALLEGRO_KEY_F2);
+    if (settings_key && !t.settings_key_down) {
+        show_settings_screen();
+        t.screen_stale = true;
+        frame_start = seam_now();
+    }
+    t.settings_key_down = settings_key;
+
     if (show) seam_flip();
     seam_rest_until(frame_start + t.frame_delay);  // the frame's length counts its own work, not the screens it ran
     return true;
@@ -222,6 +239,7 @@ bool start_up() {
     show_title();
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
+    take_game_settings();
     turn_context.display_switched = start_full_screen;  // already full screen: F11 has nothing to do
     init_tile_geometry();
     opening_green = al_map_rgb(20, 180, 20);

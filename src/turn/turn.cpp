@@ -9,6 +9,7 @@
 #include "core/paths.h"
 #include "core/redraw.h"
 #include "core/seam.h"
+#include "core/settings.h"
 #include "core/state.h"
 #include "turn/password.h"
 #include "turn/turn_local.h"
@@ -36,11 +37,16 @@ static void start_turn(TurnFields& f, TurnLocal& l) {
         if (board_letters[i] == tile_empty) l.empty_at_start++;
 }
 
-// The rounds tick every 0.16 s, the final every 0.75 s; the clock stands still while a word is
-// scored or a password is being typed.
+// The rounds tick every 0.16 s, the final every 0.75 s, both stretched by the game's turn time:
+// whatever counts in ticks (the bar, the messages, the limit) keeps its share of the turn.
+static double tick_length() {
+    return (game_phase == phase_final ? 0.75 : 0.16) * turn_time_factor(turn_time_in_game);
+}
+
+// The clock stands still while a word is scored or a password is being typed.
 static void tick_clock(TurnFields& f, TurnLocal& l) {
     bool final = game_phase == phase_final;
-    double tick = final ? 0.75 : 0.16;
+    double tick = tick_length();
     int busy_mode = final ? mode_final_collect : mode_password;
     bool running = f.entry_mode == mode_word || (f.entry_mode == busy_mode && f.typed_text.empty());
     if (seam_now() > l.tick_reference + tick && running) {
@@ -83,7 +89,7 @@ static void rest_after_frame(TurnFields& f, TurnLocal& l, double frame_start) {
     bool final = game_phase == phase_final;
     int busy_mode = final ? mode_final_collect : mode_password;
     if (f.entry_mode == mode_word || (f.entry_mode == busy_mode && f.typed_text.empty()))
-        next = std::min(next, l.tick_reference + (final ? 0.75 : 0.16));
+        next = std::min(next, l.tick_reference + tick_length());
     // A blink just before a tick waits for it: one frame shows both.
     double blink = (std::floor(now / cursor_blink) + 1) * cursor_blink;
     if (blink < next - 0.06) next = blink;

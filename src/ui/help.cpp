@@ -7,6 +7,7 @@
 #include "core/fit_text.h"
 #include "core/paths.h"
 #include "core/seam.h"
+#include "core/settings.h"
 #include "core/state.h"
 #include "ui/buttons.h"
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -38,16 +40,16 @@ const Line rules_lines[] = {
     {240, 293, 1, "     SPACJA - początek gry, rundy i kontynuacja gry;"},
     {240, 318, 1, "     ENTER  - zatwierdzenie słowa lub hasła-odpowiedzi"},
     {240, 343, 1, "     BACKSPACE, DELETE - cofanie wpisanych liter"},
-    {240, 368, 1, "     ESC - opuszczenie gry"},
-    {240, 393, 1, "     F11  - przełączenie na pełny ekran"},
+    {240, 368, 1, "     ESC, PAUSE - pauza, a w niej T kończy grę"},
+    {240, 393, 1, "     F2 - ustawienia,  F8 - dźwięk,  F11 - pełny ekran"},
     {240, 418, 2, "Myszka - obsługa przycisków: INFO, OPIS GRY, WYJŚCIE"},
     {240, 443, 2, "Strata kolejki gdy: "},
     {240, 468, 2, "   - brak wpisanego słowa w bazie, brak litery w tablicy,"},
-    {240, 493, 2, "   - koniec czasu lub nietrafione hasło."},
+    {240, 493, 2, "   - koniec czasu (ok. {turn} s na kolejkę) lub nietrafione hasło."},
     {240, 518, 2, "Trzy kolejki bez poprawnego słowa kończą aktualną rundę."},
     {240, 553, 1, "Finał:......."},
     {340, 553, 2, "Do finału przechodzi gracz, który zdobył najwięcej"},
-    {240, 578, 2, "punktów. Tu mamy 90 sek. na odgadnięcie i wpisanie 7 słów"},
+    {240, 578, 2, "punktów. Tu mamy {final} sek. na odgadnięcie i wpisanie 7 słów"},
     {240, 603, 2, "ukrytych w kolumnach  1-7. Kolejność odgadywania dowolna."},
     {240, 628, 2, "Pod każdą literką ukryty jest bonus lub utrata dotychczas"},
     {240, 653, 2, "zebranych punktów. Aby otrzymać szystkie utracone punkty "},
@@ -70,6 +72,17 @@ const Line info_lines[] = {
     {530, 546, 2, "Obrazki: GCompris, scikit, MATE, Plasma. Czcionki: Liberation."},
 };
 
+// The times of this game's turn and final, stretched by its turn time setting.
+std::string with_times(std::string text) {
+    double factor = turn_time_factor(turn_time_in_game);
+    for (auto [mark, seconds] : {std::pair<const char*, int>{"{turn}", turn_seconds(turn_time_in_game)},
+                                 {"{final}", (int)(90 * factor)}}) {
+        size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, std::strlen(mark), std::to_string(seconds));
+    }
+    return text;
+}
+
 // One frame of a help screen over the game as it stood when the screen opened.
 void draw_help_frame(int entry_mode, int& shown_clock, int turn_clock, ALLEGRO_COLOR tint, int panel_y,
                      int panel_height) {
@@ -90,7 +103,8 @@ void show_rules_screen(int entry_mode, int round_clock, int turn_clock) {
         draw_help_frame(entry_mode, shown_clock, turn_clock, al_map_rgba(50, 50, 50, 180), 30, 710);
         al_draw_text(font_bold_28, colours[0], 240, 53, ALLEGRO_ALIGN_LEFT, "Skrócony opis i zasady gry");
         for (const Line& line : rules_lines)
-            al_draw_text(font_bold_20, colours[line.colour], line.x, line.y, ALLEGRO_ALIGN_LEFT, line.text);
+            al_draw_text(font_bold_20, colours[line.colour], line.x, line.y, ALLEGRO_ALIGN_LEFT,
+                         with_times(line.text).c_str());
         seam_flip();
         seam_rest(0.001);
     } while (mouse_buttons != 0 && !quit_requested);
