@@ -106,6 +106,9 @@ static void run_pause() {
         if (e.keycode == ALLEGRO_KEY_N || e.keycode == ALLEGRO_KEY_ESCAPE || e.keycode == ALLEGRO_KEY_PAUSE) break;
         if (e.keycode == ALLEGRO_KEY_F2 && settings_screen) {
             settings_screen();
+            // The keys typed there were names and choices, never an answer to the question.
+            while (binding_next_outside(&e, binding_clock()))
+                if (e.kind == outside_closed) quit_requested = 1;
             draw = true;
         }
     }

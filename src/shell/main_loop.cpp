@@ -240,6 +240,7 @@ bool start_up() {
     turn_context = TurnContext();
     turn_context.last_tick = seam_now();
     take_game_settings();
+    pause_offers_settings(show_settings_screen);
     turn_context.display_switched = start_full_screen;  // already full screen: F11 has nothing to do
     init_tile_geometry();
     opening_green = al_map_rgb(20, 180, 20);

@@ -2,6 +2,8 @@
 // Enter and F2; it draws only when a key changed something.
 #include "ui/settings_screen.h"
 
+#include "core/media.h"
+#include "core/pause.h"
 #include "core/seam.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -90,6 +92,7 @@ void show_settings_screen() {
     int count_before = player_count, time_before = turn_time_setting;
     bool sound_before = sound_setting;
     int selected = row_count_of_players;
+    bool in_turn = binding_in_turn();  // opened from the pause screen in the middle of a turn
     seam_open_key_queue();
     bool open = true, redraw = true;
     while (open && !quit_requested) {
@@ -119,7 +122,10 @@ void show_settings_screen() {
             redraw = false;
         }
     }
-    seam_close_key_queue();
+    // The turn's queue stays open for the turn, emptied of what was typed here.
+    if (in_turn) seam_open_key_queue();
+    else seam_close_key_queue();
+    if (sound_before && !sound_setting) stop_sounds();
     // A name left empty or ending in a space goes back to what it was.
     for (int i = 0; i < 3; i++) {
         while (!player_names[i].empty() && player_names[i].back() == ' ') player_names[i].pop_back();
