@@ -1,7 +1,7 @@
 # Odsłona: `make run` to play, `make test` to check everything, `make install` and
 # `make package` to install it like any Linux game.
 BUILD := build
-PACKAGE_BUILD := build-package
+PACKAGE_BUILD := $(BUILD)/package
 PREFIX ?= /usr/local
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -43,19 +43,22 @@ install:
 	@scripts/install-deps play
 	$(call step,"configuring for $(PREFIX)",$(CONFIGURE) -DCMAKE_INSTALL_PREFIX=$(PREFIX))
 	$(call step,"building",cmake --build $(BUILD) --target odslona manual -j $(JOBS))
-	$(call step,"installing into $(DESTDIR)$(PREFIX)",env DESTDIR="$(DESTDIR)" cmake --install $(BUILD))
+	$(call step,"installing into $(DESTDIR)$(PREFIX)",env DESTDIR="$(DESTDIR)" scripts/install-game $(BUILD))
 
+# make uninstall [PREFIX=...] [DESTDIR=...], as given to make install.
 uninstall:
-	@[ -f $(BUILD)/install_manifest.txt ] || { echo "odslona: nothing installed from $(BUILD)"; exit 1; }
-	@while read -r f || [ -n "$$f" ]; do rm -fv "$(DESTDIR)$$f"; done < $(BUILD)/install_manifest.txt
+	@env DESTDIR="$(DESTDIR)" PREFIX="$(PREFIX)" scripts/uninstall-game
 
-# A Debian package for /usr, built apart from the development build.
+# The Debian packages (source, odslona, odslona-data), built from debian/ on a copy of the tree
+# in $(PACKAGE_BUILD), then checked with lintian.
 package:
 	@scripts/install-deps package
-	$(call step,"configuring the package build",cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DODSLONA_TESTS=OFF)
-	$(call step,"building",cmake --build $(PACKAGE_BUILD) -j $(JOBS))
-	$(call step,"packing",(cd $(PACKAGE_BUILD) && cpack))
-	@ls -1 $(PACKAGE_BUILD)/odslona_*.deb
+	@printf 'odslona: building the Debian packages in %s\n' $(PACKAGE_BUILD)
+	@scripts/build-package $(PACKAGE_BUILD)
+	@printf 'odslona: checking them with lintian\n'
+	@lintian --fail-on error,warning --display-info $(PACKAGE_BUILD)/odslona_*.changes > $(PACKAGE_BUILD)/lintian.txt 2>&1; \
+	  status=$$?; grep -v '^running with root privileges' $(PACKAGE_BUILD)/lintian.txt; exit $$status
+	@ls -1 $(CURDIR)/$(PACKAGE_BUILD)/*.deb
 
 # Regenerate the word database from its sources (needs the network registries: apt, npm).
 content:
@@ -72,4 +75,4 @@ icon:
 	tools/icon/build-icon
 
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD)

@@ -2,13 +2,19 @@
 # land under the prefix; the installed binary, started from an empty folder with ODSLONA_DATA
 # naming the staged media, plays a turn, switches to full screen and quits, keeping the bank and
 # the new words in $XDG_DATA_HOME/odslona and its cache in $XDG_CACHE_HOME/odslona, and writing
-# nothing into the folder it was started from.
+# nothing into the folder it was started from. make uninstall then removes what it put in place
+# and the folders it made, and leaves what was there before.
 . "$(dirname "$0")/lib.sh" "$@"
 BUILD_DIR=$(dirname "$GAME_BIN")
 STAGE=$WORK/stage
 
-DESTDIR=$STAGE cmake --install "$BUILD_DIR" > "$WORK/install.log" 2>&1 || fail "install: $(cat "$WORK/install.log")"
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD_DIR/CMakeCache.txt")
+# Already there: an empty games/ (as Debian's base system makes it) and another game's menu entry.
+mkdir -p "$STAGE$prefix/games" "$STAGE$prefix/share/applications"
+echo other > "$STAGE$prefix/share/applications/other.desktop"
+before=$(cd "$STAGE" && find . | sort)
+DESTDIR=$STAGE "$SOURCE_DIR/scripts/install-game" "$BUILD_DIR" > "$WORK/install.log" 2>&1 ||
+  fail "install: $(cat "$WORK/install.log")"
 share=$STAGE$prefix/share
 for f in applications/odslona.desktop metainfo/io.github.odslona.Odslona.metainfo.xml \
          icons/hicolor/48x48/apps/odslona.png icons/hicolor/128x128/apps/odslona.png \
@@ -77,4 +83,15 @@ words=$(perl -0777 -ne 'print map { chr((ord($_) - 7) % 256) } split //, (split 
 [ "$(cat "$XDG_CACHE_HOME/odslona/pxx.txt")" = "$words" ] || fail "the cache's pxx.txt is not the plain word list"
 [ ! -e "$XDG_CACHE_HOME/odslona/pic.png" ] || fail "pic.png left in the cache"
 [ -z "$(ls -A "$WORK/empty")" ] || fail "the game wrote into the folder it started from: $(ls -A "$WORK/empty")"
+
+uninstall() { env PREFIX="$1" DESTDIR="$2" "$SOURCE_DIR/scripts/uninstall-game" > "$WORK/uninstall.log" 2>&1; }
+! uninstall /opt "$STAGE" || fail "make uninstall with another prefix: $(cat "$WORK/uninstall.log")"
+uninstall "$prefix" "$STAGE" || fail "make uninstall: $(cat "$WORK/uninstall.log")"
+after=$(cd "$STAGE" && find . | sort)
+[ "$after" = "$before" ] || fail "make uninstall left the stage changed: $(diff <(echo "$before") <(echo "$after"))"
+# Into a DESTDIR that did not exist, the install made the prefix's folders too.
+DESTDIR=$WORK/fresh "$SOURCE_DIR/scripts/install-game" "$BUILD_DIR" > "$WORK/install.log" 2>&1 ||
+  fail "install: $(cat "$WORK/install.log")"
+uninstall "$prefix" "$WORK/fresh" || fail "make uninstall: $(cat "$WORK/uninstall.log")"
+[ -z "$(ls -A "$WORK/fresh")" ] || fail "make uninstall left: $(cd "$WORK/fresh" && find . | sort)"
 echo "install: ok"
