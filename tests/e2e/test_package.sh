@@ -63,7 +63,6 @@ command=$(sed -n 's/^Exec=//p' "$ROOT/usr/share/applications/odslona.desktop")
 mkdir -p "$ROOT/usr/share/fonts/truetype"
 ln -s /usr/share/fonts/truetype/liberation2 "$ROOT/usr/share/fonts/truetype/liberation2"
 mkdir "$WORK/empty"
-export XDG_CACHE_HOME="$WORK/cache" XDG_CONFIG_HOME="$WORK/config" XDG_STATE_HOME="$WORK/state"
 (cd "$WORK/empty" && ODSLONA_DATA=$ROOT/usr/share/odslona exec "$bin" > "$WORK/stdout" 2> "$WORK/stderr") &
 GAME_PID=$!
 WINDOW=$(xdotool search --sync --onlyvisible --name 'Odsłona' | head -n 1) || fail "no game window"
