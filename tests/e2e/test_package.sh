@@ -53,7 +53,8 @@ for deb in "$game_deb" "$data_deb"; do
   done < "$WORK/links"
 done
 
-apt-get install --simulate "$game_deb" "$data_deb" > "$WORK/apt.txt" 2>&1 || fail "apt: $(cat "$WORK/apt.txt")"
+# In-memory package lists: the check writes nothing into apt's cache.
+apt-get -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= install --simulate "$game_deb" "$data_deb" > "$WORK/apt.txt" 2>&1 || fail "apt: $(cat "$WORK/apt.txt")"
 
 command=$(sed -n 's/^Exec=//p' "$ROOT/usr/share/applications/odslona.desktop")
 [ "$command" = /usr/games/odslona ] || fail "the menu starts $command"
