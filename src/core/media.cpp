@@ -48,6 +48,7 @@ static void start_audio() {
         return;
     }
     sound_on = true;
+    apply_sound_setting();
 }
 
 void play_sound(int index, float gain, float speed, ALLEGRO_PLAYMODE mode) {
@@ -57,6 +58,10 @@ void play_sound(int index, float gain, float speed, ALLEGRO_PLAYMODE mode) {
 
 void stop_sounds() {
     if (sound_on) al_stop_samples();
+}
+
+void apply_sound_setting() {
+    if (sound_on) al_set_mixer_gain(al_get_default_mixer(), sound_setting ? 1.0f : 0.0f);
 }
 
 void hold_sounds(bool held) {

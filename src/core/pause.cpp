@@ -3,6 +3,7 @@
 
 #include "core/media.h"
 #include "core/seam.h"
+#include "core/settings.h"
 #include "core/state.h"
 
 #include <allegro5/allegro_font.h>
@@ -13,7 +14,16 @@ static void (*settings_screen)() = nullptr;
 
 void pause_offers_settings(void (*open_settings)()) { settings_screen = open_settings; }
 
-bool is_command_key(int keycode) { return keycode == ALLEGRO_KEY_ESCAPE || keycode == ALLEGRO_KEY_PAUSE; }
+bool is_command_key(int keycode) {
+    return keycode == ALLEGRO_KEY_ESCAPE || keycode == ALLEGRO_KEY_PAUSE || keycode == ALLEGRO_KEY_F8;
+}
+
+// F8 at any moment, and D on the pause screen: all sound off or on, and remembered.
+static void switch_sound() {
+    sound_setting = !sound_setting;
+    apply_sound_setting();
+    save_settings();
+}
 
 // ---- The frame under the pause ----
 // The pause may come in the middle of a frame, and the next frames may draw only what changed
@@ -76,6 +86,7 @@ static void draw_pause_screen() {
         y += 32;
     };
     line("N, Esc, Pause - powrót do gry");
+    line(sound_setting ? "F8 lub D - dźwięk: włączony" : "F8 lub D - dźwięk: wyłączony");
     if (settings_screen) line("F2 - ustawienia");
 }
 
@@ -104,6 +115,10 @@ static void run_pause() {
             break;
         }
         if (e.keycode == ALLEGRO_KEY_N || e.keycode == ALLEGRO_KEY_ESCAPE || e.keycode == ALLEGRO_KEY_PAUSE) break;
+        if (e.keycode == ALLEGRO_KEY_F8 || e.keycode == ALLEGRO_KEY_D) {
+            switch_sound();
+            draw = true;
+        }
         if (e.keycode == ALLEGRO_KEY_F2 && settings_screen) {
             settings_screen();
             // The keys typed there were names and choices, never an answer to the question.
@@ -132,6 +147,7 @@ void attend_outside() {
     OutsideEvent e;
     while (!game_paused && binding_next_outside(&e, binding_clock())) {
         if (e.kind == outside_closed) quit_requested = 1;
+        if (e.kind == outside_key && e.keycode == ALLEGRO_KEY_F8) switch_sound();
         bool pause_key = e.kind == outside_key && (e.keycode == ALLEGRO_KEY_ESCAPE || e.keycode == ALLEGRO_KEY_PAUSE);
         bool away = e.kind == outside_focus_lost && (binding_in_turn() || game_phase == phase_final);
         if ((pause_key || away) && can_pause()) run_pause();

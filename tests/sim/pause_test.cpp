@@ -3,6 +3,7 @@
 #include "turn_fixture.h"
 
 #include "core/pause.h"
+#include "core/paths.h"
 #include "harness/drawn.h"
 #include "shell/main_loop.h"
 
@@ -161,4 +162,23 @@ TEST(Pause, QuitButtonThenNGoesOnAndTheHeldButtonDoesNotAskAgain) {
     sim_on_flip(nullptr);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(quit_requested);
+}
+
+TEST(Pause, F8AtAnyMomentAndDOnThePauseScreenSwitchSoundAndItIsRemembered) {
+    boot_with_words();
+    lay_board("kotekdomekworekmlekolampa");
+    double t = type_keys(0.2, "ko");
+    sim_key(t, ALLEGRO_KEY_F8);                      // in the turn: never typed
+    type_keys(t + 0.5, "t");
+    sim_key(t + 1.0, ALLEGRO_KEY_ESCAPE, 27);
+    sim_key(t + 1.5, ALLEGRO_KEY_D, 'd');             // on the pause screen
+    sim_key(t + 2.0, ALLEGRO_KEY_F8);
+    sim_key(t + 2.5, ALLEGRO_KEY_N, 'n');
+    escape_at(t + 3.0);
+    play_one_turn();
+    EXPECT_EQ(turn_context.typed_text, "kot");
+    EXPECT_FALSE(sound_setting) << "off, on, off";
+    EXPECT_NE(read_text(settings_file()).find("sound = off"), std::string::npos) << read_text(settings_file());
+    EXPECT_TRUE(shown(ever_drawn(), "F8 lub D - dźwięk: wyłączony"));
+    EXPECT_TRUE(shown(ever_drawn(), "F8 lub D - dźwięk: włączony"));
 }
