@@ -78,7 +78,9 @@ void init_display_and_media(int mode) {
     al_init_ttf_addon();
     start_audio();
 
-    display = seam_open_screen(start_full_screen ? 1 : mode);  // --fullscreen opens full screen at once
+    int screen = mode == mode_word && start_full_screen ? 1 : mode;  // --fullscreen opens full screen at once
+    display = seam_open_screen(screen == 1 ? 1 : 0);
+    full_screen_now = screen == 1;
     if (!seam_has_screen()) give_up("cannot open the game window (is there a display?)");
 
     scene_buffer = al_create_bitmap(1024, 768);

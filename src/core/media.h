@@ -3,7 +3,9 @@
 
 #include <allegro5/allegro_audio.h>
 
-void init_display_and_media(int mode);   // 0 start-up (windowed), 1 the F11 switch (full screen)
+// 0 start-up (windowed, unless the command line or the settings ask for full screen); then the F11
+// switch: 1 to full screen, 2 back to a window.
+void init_display_and_media(int mode);
 void release_display_and_media();        // saves pic.png, fades out, frees everything
 
 // Sounds are started and never tracked; a machine without a sound device stays silent.

@@ -1,6 +1,8 @@
 // Drawing clipped to the parts of the scene that changed since the last frame.
 #include "core/redraw.h"
 
+#include "core/seam.h"
+
 #include <allegro5/allegro.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@ bool area_empty(const SceneArea& area) { return area.x1 < area.x0; }
 SceneArea whole_scene() { return {0, 0, 1024, 768}; }
 
 void clip_to_area(const SceneArea& area) {
+    if (seam_frame_lost()) return;  // the whole frame is drawn again
     float x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
     const ALLEGRO_TRANSFORM* t = al_get_current_transform();  // full screen scales the scene
     al_transform_coordinates(t, &x0, &y0);
@@ -44,7 +47,7 @@ void redraw_area(const SceneArea& area, const std::function<void()>& draw) {
     al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
     clip_to_area(area);
     const SceneArea* outer = drawing_area;
-    drawing_area = &area;
+    drawing_area = seam_frame_lost() ? nullptr : &area;
     draw();
     drawing_area = outer;
     al_set_clipping_rectangle(cx, cy, cw, ch);

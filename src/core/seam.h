@@ -12,6 +12,9 @@ void seam_rest(double seconds);          // like al_rest
 // the turn's open queue ends the rest early, so that a frame paced by deadlines answers a key at once.
 void seam_rest_until(double when, bool until_key = false);
 void seam_flip();                        // show the frame drawn on the screen
+// True after the window took a new size, until the frames that follow have been drawn whole: a
+// frame drawn only where it changed, over the last one, would show nothing of what was lost.
+bool seam_frame_lost();
 // A key counts as down when it is down now or went down at any time since the previous poll.
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state);
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state);   // in the 1024 x 768 scene's pixels

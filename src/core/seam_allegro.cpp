@@ -2,6 +2,7 @@
 #include "core/seam.h"
 #include "core/frame_log.h"
 #include "core/pause.h"
+#include "core/settings.h"
 #include "core/state.h"
 
 #include <X11/Xatom.h>
@@ -25,6 +26,11 @@ static void watch_for_quit_requests(ALLEGRO_DISPLAY* d);
 // A full-screen window larger than 1024 x 768 shows the scene scaled to fit and centred.
 static float view_scale = 1.0f, view_x = 0.0f, view_y = 0.0f;
 static bool screen_ok = false;
+// A new size loses the kept frame: this many flips from now on draw whole (see seam_frame_lost).
+static int flips_drawn_whole = 0;
+static bool resizable = false;       // a plain window, whose size the players choose and the game keeps
+static double size_saved_at = -10;   // the settings are written at most once a second while a window is dragged
+static bool size_unsaved = false;
 
 double binding_clock() { return al_get_time(); }
 double seam_now() { return al_get_time() - paused_seconds; }
@@ -89,8 +95,11 @@ void seam_flip() {
     } else {
         al_flip_display();
     }
+    if (flips_drawn_whole > 0 && !game_paused) flips_drawn_whole--;  // the game's own frames
     log_frame(al_get_time() - before);
 }
+
+bool seam_frame_lost() { return flips_drawn_whole > 0; }
 
 // Marks key k down in a polled state, as al_key_down will read it.
 static void mark_down(ALLEGRO_KEYBOARD_STATE* state, int k) {
@@ -214,7 +223,7 @@ void seam_close_key_queue() {
     key_queue_open = false;
 }
 
-static void fit_view(ALLEGRO_DISPLAY* d) {
+static void fit_view(ALLEGRO_DISPLAY* d, bool probe = true) {
     int w = al_get_display_width(d), h = al_get_display_height(d);
     view_scale = std::min(w / 1024.0f, h / 768.0f);
     view_x = (w - 1024 * view_scale) / 2;
@@ -224,7 +233,10 @@ static void fit_view(ALLEGRO_DISPLAY* d) {
     al_translate_transform(&view, view_x, view_y);
     al_set_target_backbuffer(d);
     al_clear_to_color(al_map_rgb(0, 0, 0));
-    if (!back_buffer_keeps_frames(d)) kept_frame = al_create_bitmap(w, h);
+    if (probe ? !back_buffer_keeps_frames(d) : kept_frame != nullptr) {
+        if (kept_frame) al_destroy_bitmap(kept_frame);
+        kept_frame = al_create_bitmap(w, h);
+    }
     if (kept_frame) al_set_target_bitmap(kept_frame);
     else al_set_target_backbuffer(d);
     al_clear_to_color(al_map_rgb(0, 0, 0));
@@ -274,20 +286,44 @@ static ALLEGRO_DISPLAY* screen_sized_window() {
     return d;
 }
 
-// A busy machine now and then refuses a window at the first try: one more, a moment later.
+// A busy machine now and then refuses a window at the first try: one more, a moment later. The
+// window has the size the players gave it last, and can be resized and maximised.
 static ALLEGRO_DISPLAY* create_window() {
-    al_set_new_display_flags(ALLEGRO_WINDOWED);
-    ALLEGRO_DISPLAY* d = al_create_display(1024, 768);
+    al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE);
+    int w = std::max(window_width, 320), h = std::max(window_height, 240);
+    ALLEGRO_DISPLAY* d = al_create_display(w, h);
     if (!d) {
         al_rest(0.5);
-        d = al_create_display(1024, 768);
+        d = al_create_display(w, h);
     }
+    if (d) al_set_window_constraints(d, 320, 240, 0, 0), al_apply_window_constraints(d, true);
+    resizable = d != nullptr;
     return d;
+}
+
+// The window took a new size: the scene fits it anew, and the next frames are drawn whole.
+static void take_new_size() {
+    if (!display) return;
+    al_acknowledge_resize(display);
+    fit_view(display, false);
+    flips_drawn_whole = 2;  // the frame under way may have begun at the old size
+    if (resizable) {
+        window_width = al_get_display_width(display);
+        window_height = al_get_display_height(display);
+        size_unsaved = true;
+    }
+}
+
+static void save_size_now() {
+    size_unsaved = false;
+    size_saved_at = al_get_time();
+    save_settings();
 }
 
 ALLEGRO_DISPLAY* seam_open_screen(int mode) {
     ALLEGRO_DISPLAY* d = nullptr;
     view_scale = 1.0f; view_x = view_y = 0.0f;
+    resizable = false;
     // The round's build-up draws its tiles over what is already on screen: ask for flips that
     // copy the back buffer, so it keeps its contents from frame to frame.
     al_set_new_display_option(ALLEGRO_SWAP_METHOD, 1, ALLEGRO_SUGGEST);
@@ -316,6 +352,7 @@ ALLEGRO_DISPLAY* seam_open_screen(int mode) {
 }
 
 void seam_close_screen() {
+    if (size_unsaved) save_size_now();
     if (outside_events) { al_destroy_event_queue(outside_events); outside_events = nullptr; }
     if (key_queue) { al_destroy_event_queue(key_queue); key_queue = nullptr; }
     if (kept_frame) { al_destroy_bitmap(kept_frame); kept_frame = nullptr; }
@@ -381,9 +418,11 @@ bool binding_next_outside(OutsideEvent* out, double until) {
             else if (e.type == ALLEGRO_EVENT_DISPLAY_CLOSE) *out = {outside_closed, 0};
             else if (e.type == ALLEGRO_EVENT_DISPLAY_SWITCH_OUT) *out = {outside_focus_lost, 0};
             else if (e.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN) *out = {outside_focus_back, 0};
+            else if (e.type == ALLEGRO_EVENT_DISPLAY_RESIZE) take_new_size(), *out = {outside_resized, 0};
             else continue;
             return true;
         }
+        if (size_unsaved && al_get_time() > size_saved_at + 1.0) save_size_now();
         double left = until - al_get_time();
         if (left <= 0 || !outside_events || quit_requested) return false;
         touch_window();

@@ -57,6 +57,7 @@ ALLEGRO_FONT* font_bold_20;
 ALLEGRO_FONT* font_regular_40;
 ALLEGRO_SAMPLE* samples[sound_count];
 bool sound_on;
+bool full_screen_now;
 
 static const char* const default_names[3] = {"gr.A", "gr.B", "gr.C"};
 std::string player_names[3];
@@ -130,6 +131,7 @@ void reset_game_state() {
     }
     if (sound_on) al_uninstall_audio();  // the next start-up brings it up again
     sound_on = false;
+    full_screen_now = false;
     for (ALLEGRO_BITMAP** b : {&sprite_sheet, &figure_sheet, &letter_sheet, &background, &picture, &scene_buffer,
                                &spin_sprite})
         release_bitmap(*b);

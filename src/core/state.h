@@ -80,7 +80,7 @@ struct TurnContext {
     int clear_index = 0;       // next tile that the round-without-answer step empties
     double last_tick = 0;      // time of the main loop's last round-clock second
     int game_started = 0;      // set by the first Space that starts a round; never cleared
-    int display_switched = 0;  // set while F11 is down; the switch happens once per run
+    int display_switched = 0;  // set while F11 is down: a held F11 switches once
     bool screen_stale = true;  // something else drew on the screen: the next frame is drawn whole
     bool settings_key_down = false;  // F2 as of the last poll: the settings open when it goes down
 };
@@ -135,6 +135,7 @@ extern ALLEGRO_FONT* font_bold_20;
 extern ALLEGRO_FONT* font_regular_40;
 extern ALLEGRO_SAMPLE* samples[sound_count];
 extern bool sound_on;                  // false on a machine without a sound device: play silently
+extern bool full_screen_now;           // the game shows full screen, not in a window
 
 // ---- Settings: the players, the turn's time, sound and window (core/settings) ----
 // Read from $XDG_CONFIG_HOME/odslona/settings.ini at start-up, before the command line; written back

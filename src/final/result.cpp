@@ -225,7 +225,7 @@ void show_final_result(int entry_mode) {
         if (quit_requested) return;
         seam_poll_keyboard(&keyboard_state);
 
-        bool moved = first, paid = false;
+        bool moved = first || seam_frame_lost(), paid = false;
         int bank_shown = bank;  // the bank before the shown step's transfer
         for (int steps = 0; first || seam_now() >= due; steps++) {
             first = false;

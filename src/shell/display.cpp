@@ -7,6 +7,7 @@
 #include "core/media.h"
 #include "core/paths.h"
 #include "core/seam.h"
+#include "core/settings.h"
 #include "core/state.h"
 
 #include <allegro5/allegro.h>
@@ -22,8 +23,11 @@ void switch_display() {
     al_set_new_bitmap_flags(flags);
 
     save_bank();
+    bool to_full = !full_screen_now;
     release_display_and_media();
-    init_display_and_media(1);
+    init_display_and_media(to_full ? 1 : 2);
+    fullscreen_setting = to_full;  // the next start opens as this one ends
+    save_settings();
     // The puzzle picture, with whatever was drawn into it, comes back from pic.png.
     ALLEGRO_BITMAP* saved = al_load_bitmap(picture_file().c_str());
     if (!saved && kept) saved = al_clone_bitmap(kept);

@@ -101,7 +101,7 @@ static bool frame_needed(TurnContext& t) {
     ShownState now = shown_state(t);
     bool acting = al_key_down(&keyboard_state, ALLEGRO_KEY_SPACE) || mouse_buttons > 0 ||
                   board_emptying(t);
-    bool needed = t.screen_stale || acting || !(now == last_shown);
+    bool needed = t.screen_stale || acting || !(now == last_shown) || seam_frame_lost();
     t.screen_stale = false;
     last_shown = now;
     return needed;
@@ -122,14 +122,13 @@ bool main_loop_frame() {
     double frame_start = seam_now();
     seam_poll_keyboard(&keyboard_state);
     update_mouse();
-    if (al_key_down(&keyboard_state, ALLEGRO_KEY_F11)) {
-        if (!t.display_switched) {
-            switch_display();
-            t.screen_stale = true;
-            frame_start = seam_now();
-        }
-        t.display_switched = 1;
+    bool f11 = al_key_down(&keyboard_state, ALLEGRO_KEY_F11);
+    if (f11 && !t.display_switched) {  // once per press: full screen, then a window again, and so on
+        switch_display();
+        t.screen_stale = true;
+        frame_start = seam_now();
     }
+    t.display_switched = f11;
 
     bool show = frame_needed(t);
     if (show) {
@@ -241,7 +240,6 @@ bool start_up() {
     turn_context.last_tick = seam_now();
     take_game_settings();
     pause_offers_settings(show_settings_screen);
-    turn_context.display_switched = start_full_screen;  // already full screen: F11 has nothing to do
     init_tile_geometry();
     opening_green = al_map_rgb(20, 180, 20);
     return true;

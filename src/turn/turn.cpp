@@ -148,7 +148,7 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     ShownByClock shown = shown_now(f, l);
     // A last event with no character, or an Enter already judged, does nothing frame after frame.
     int last = key_event.keyboard.unichar;
-    bool quiet = quiet_allowed && (last == 0 || last == 13);
+    bool quiet = quiet_allowed && (last == 0 || last == 13) && !seam_frame_lost();
     bool present = quiet ? clip_to_changes(shown, f) : true;
     quiet_allowed = false;
     int clock_before = f.turn_clock;

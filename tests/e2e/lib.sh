@@ -45,7 +45,7 @@ WATCHDOG_PID=$!
 # A private X server: Xvfb picks a free display number itself, so tests can run side by side.
 # ODSLONA_IN_X=1 uses the present $DISPLAY instead (to watch a test on a real screen).
 if [ -z "${ODSLONA_IN_X:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${ODSLONA_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.log" &
   XVFB_PID=$!
   t=0
   while ! grep -q '[0-9]' "$WORK/display" 2>/dev/null; do

@@ -1,6 +1,7 @@
-# F11 then Escape: the game survives the switch (falling back to a scaled full-screen window
-# where an exclusive mode is refused), writes the bank at the switch and at exit, deletes pic.png,
-# and shows the game scene after the switch.
+# F11, F11 again, then Escape and T: the game survives both switches (full screen falling back to
+# a scaled full-screen window where an exclusive mode is refused, then its window again), writes
+# the bank at each switch and at exit, remembers the choice, deletes pic.png, and shows the game
+# scene after each switch.
 . "$(dirname "$0")/lib.sh" "$@"
 copy_art
 write_words domek lampa kotek rower
@@ -28,9 +29,21 @@ done
 screen_size=$(xdotool getdisplaygeometry | tr ' ' x)
 window_size=$(xdotool getwindowgeometry "$WINDOW" | awk '/Geometry/ {print $2}')
 [ "$window_size" = "$screen_size" ] || fail "the full-screen window is $window_size on a $screen_size screen"
-key F11          # a second F11 does nothing
-sleep 1          # (nothing to wait for: the game must simply still be there)
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at the second F11: $(cat "$WORK/stderr")"
+grep -qx 'fullscreen = yes' "$XDG_CONFIG_HOME/odslona/settings.ini" || fail "full screen was not remembered"
+# a second F11 gives back a window of the game's size
+FULL_WINDOW=$WINDOW
+key F11
+t=0
+until WINDOW=$(xdotool search --onlyvisible --name 'Odsłona' 2>/dev/null | grep -vx "$FULL_WINDOW" | head -n 1) &&
+      [ -n "$WINDOW" ] &&
+      [ "$(xdotool getwindowgeometry "$WINDOW" 2>/dev/null | awk '/Geometry/ {print $2}')" = 1024x768 ]; do
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at the second F11: $(cat "$WORK/stderr")"
+  t=$((t + 1)); [ "$t" -lt 120 ] || fail "no window again after the second F11"
+  sleep 0.5
+done
+wait_for_scene 60
+grep -qx 'fullscreen = no' "$XDG_CONFIG_HOME/odslona/settings.ini" || fail "the window was not remembered"
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 rm -f "$XDG_DATA_HOME/odslona/bank.txt"
 quit_by_keys
 expect_clean_exit 60 4500

@@ -210,6 +210,8 @@ void seam_rest_until(double when, bool until_key) {
 
 void seam_rest(double seconds) { seam_rest_until(seam_now() + std::max(0.0, seconds)); }
 
+bool seam_frame_lost() { return false; }  // the memory screen keeps its size
+
 void seam_flip() {
     if (on_flip_) on_flip_();
     flips_++;

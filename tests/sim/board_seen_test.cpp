@@ -173,7 +173,7 @@ TEST(BoardSeen, BoardIsKeptAcrossTheFullScreenSwitchInARound) {
     sim_key(sim_clock() + 0.1, ALLEGRO_KEY_F11, 0, 0.3);
     double until = sim_clock() + 1.5;
     while (sim_clock() < until) ASSERT_TRUE(main_loop_frame());
-    ASSERT_EQ(turn_context.display_switched, 1);
+    ASSERT_TRUE(full_screen_now);
     EXPECT_EQ(std::vector<int>(board_letters, board_letters + 35), board);
     EXPECT_EQ(turn_context.round_running, 1);
     EXPECT_EQ(round_number, 1);

@@ -51,7 +51,7 @@ TEST(Keys, ATapBetweenTwoPollsOfASlowFrameIsSeen) {
             sim_on_flip(nullptr);
             if (c.key == ALLEGRO_KEY_SPACE) { EXPECT_EQ(round_number, 1); }
             if (c.key == ALLEGRO_KEY_ESCAPE) { EXPECT_FALSE(running); }
-            if (c.key == ALLEGRO_KEY_F11) { EXPECT_EQ(turn_context.display_switched, 1); }
+            if (c.key == ALLEGRO_KEY_F11) { EXPECT_TRUE(full_screen_now); }
             EXPECT_LT(sim_clock() - start, 60.0);
         } else if (c.screen == in_a_turn) {
             boot_game();

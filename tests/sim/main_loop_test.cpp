@@ -1,5 +1,6 @@
 // The frame driver between turns: Escape, the one display switch, the round clock, the phase dispatch.
 #include "core/media.h"
+#include "core/paths.h"
 #include "core/seam.h"
 #include "core/state.h"
 #include "harness/drawn.h"
@@ -47,7 +48,7 @@ TEST(MainLoop, TooLittleContentStopsBeforeTheGameLoop) {
     }
 }
 
-TEST(MainLoop, F11SwitchesTheDisplayOnceAndKeepsTheGame) {
+TEST(MainLoop, F11SwitchesToFullScreenAndBackKeepingTheGameAndRemembersIt) {
     start_game_at(20.0);
     bank = 4500;
     player_scores[1] = 33;
@@ -58,17 +59,20 @@ TEST(MainLoop, F11SwitchesTheDisplayOnceAndKeepsTheGame) {
     while (sim_clock() < 21.0 && main_loop_frame()) {
     }
     EXPECT_GT(sim_flips() - flips, 10) << "the switch fades the screen out";
+    EXPECT_TRUE(full_screen_now);
+    EXPECT_NE(read_text(settings_file()).find("fullscreen = yes"), std::string::npos);
     flips = sim_flips();
     while (sim_clock() < 22.0 && main_loop_frame()) {
     }
-    // the second F11 fades nothing; a still screen is not drawn again
-    EXPECT_LE(sim_flips() - flips, 1);
+    // the second F11 goes back to a window, fading out as well
+    EXPECT_GT(sim_flips() - flips, 10);
+    EXPECT_FALSE(full_screen_now);
+    EXPECT_NE(read_text(settings_file()).find("fullscreen = no"), std::string::npos);
     // the media came back (a reloaded sheet may well land at the old address)
     ASSERT_NE(sprite_sheet, nullptr);
     EXPECT_EQ(al_get_bitmap_width(sprite_sheet), sheet_width);
     EXPECT_EQ(player_scores[1], 33);
     EXPECT_EQ(read_text(getenv("XDG_DATA_HOME") + std::string("/odslona/bank.txt")), "123 4500");
-    EXPECT_EQ(turn_context.display_switched, 1);
 }
 
 TEST(MainLoop, RoundClockRunsOnlyWhileARoundRuns) {
