@@ -22,6 +22,7 @@ std::vector<std::string> puzzle_keys;
 std::vector<std::string> photo_files;
 std::vector<int> skipped_puzzles;
 int bank;
+int bank_in_file;
 
 int board_origin_x;
 int board_origin_y;
@@ -105,6 +106,7 @@ void reset_game_state() {
     photo_files.clear();
     skipped_puzzles.clear();
     bank = 0;
+    bank_in_file = 0;
 
     board_origin_x = 260;
     board_origin_y = 70;

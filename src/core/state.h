@@ -95,7 +95,8 @@ extern int used_puzzles[13];        // puzzle of each deal of this game, by roun
 extern std::vector<std::string> puzzle_keys;  // by puzzle number: its name in the memory of dealt puzzles
 extern std::vector<std::string> photo_files;  // the family's photos, the last puzzle numbers (content/photos)
 extern std::vector<int> skipped_puzzles;      // photos that would not load: not dealt again in this run
-extern int bank;
+extern int bank;                    // the amount shown; this copy's change is bank - bank_in_file
+extern int bank_in_file;            // what the shared bank file held at this copy's last read or save
 
 // ---- Board: geometry and the dealt board (board/deal) ----
 extern int board_origin_x;          // 260

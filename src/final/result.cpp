@@ -193,6 +193,8 @@ void show_final_result(int entry_mode) {
     stop_sounds();
     bool final_won = game_phase == phase_final_won;
     if (final_won) play_sound(sound_final_won, 1.0f, 1.0f);
+    // The winner is paid what the shared bank holds now, taken at once so that no other copy pays it too.
+    if (final_won) take_whole_bank();
     log_mark("begin closing");
     draw_closing_band();
     log_mark("end closing");
@@ -211,6 +213,9 @@ void show_final_result(int entry_mode) {
         s.speed = r3 % 25 + 5;
     }
     int sprite_ticks = 0;
+    // Set once the taken amount is paid: the save then shows what other copies put in meanwhile,
+    // which is not this payout's.
+    bool paid_out = false;
     float spin_angle = 0;
     if (final_won && bank > 0) log_mark("begin payout", bank);
 
@@ -230,8 +235,8 @@ void show_final_result(int entry_mode) {
         for (int steps = 0; first || seam_now() >= due; steps++) {
             first = false;
             int count_before = sprite_count;
-            if (bank <= 0) {
-                bank = 0;
+            if (bank <= 0 || paid_out) {
+                if (bank < 0) bank = 0;
                 sprite_ticks++;  // an empty bank makes the coins go twice as fast
             }
             if (sprite_ticks > 800) {
@@ -246,23 +251,24 @@ void show_final_result(int entry_mode) {
             // the coins move; the counter shows while there are coins
             moved = moved || coins > 1 || (sprite_count != count_before && count_before > 0);
             // A score at the top of its range takes no more: the rest stays in the bank.
-            paid = final_won && bank > 0 && score < INT_MAX;
+            paid = final_won && !paid_out && bank > 0 && score < INT_MAX;
             if (paid) {
                 bank_shown = bank;
                 score++;
                 bank--;
                 moved = true;
                 if (bank == 0) {
+                    paid_out = true;
                     save_bank();  // paid out in full: the empty bank is kept at once
                     log_mark("end payout");
                 }
             }
-            bool payout_left = final_won && bank > 0 && score < INT_MAX;
-            due += (payout_left || (bank == 0 && sprite_count > 0)) ? 0.01 : 0.005;
+            bool payout_left = final_won && !paid_out && bank > 0 && score < INT_MAX;
+            due += (payout_left || ((bank == 0 || paid_out) && sprite_count > 0)) ? 0.01 : 0.005;
         }
 
         int coins = std::min(sprite_count, max_coins);
-        bool payout_left = final_won && bank > 0 && score < INT_MAX;
+        bool payout_left = final_won && !paid_out && bank > 0 && score < INT_MAX;
         if (moved) {
             EndingFrame frame{entry_mode, sprites, coins, spin_angle, "", ""};
             if (paid) frame.payout_text = "Cała kasa z banku " + std::to_string(bank_shown) + " dla Ciebie";

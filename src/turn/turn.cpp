@@ -5,8 +5,8 @@
 #include "board/round_clock.h"
 #include "board/button_faces.h"
 #include "board/scene.h"
+#include "content/new_words.h"
 #include "core/media.h"
-#include "core/paths.h"
 #include "core/redraw.h"
 #include "core/seam.h"
 #include "core/settings.h"
@@ -29,7 +29,7 @@ static void start_turn(TurnFields& f, TurnLocal& l) {
     f.turn_clock = 0;
     for (int i = 0; i < 35; i++) l.board_copy[i] = board_letters[i];
     f.cursor = no_cursor;
-    l.new_words = std::fopen(new_words_file().c_str(), "a");
+    l.new_words = open_new_words();
     l.second_reference = seam_now();
     l.entry_opened = seam_now();
     if (game_phase == phase_final) play_sound(sound_clock_loop, 0.6f, 1.0f, ALLEGRO_PLAYMODE_LOOP);

@@ -34,7 +34,7 @@ struct TurnLocal {
     // the final
     int final_gain = 0, final_loss = 0, final_column = 0, final_step = 0;
     int hit_tiles[5] = {};
-    std::FILE* new_words = nullptr;  // nowe_slowa.txt, open for appending; null when it cannot be
+    std::FILE* new_words = nullptr;  // nowe_slowa.txt (content/new_words); null when it cannot be opened
 };
 
 // Word entry (entry.cpp)

@@ -1,6 +1,7 @@
 // A submitted word in the rounds: is it known, are its letters on the board, then its letters
 // uncovered one by one and its tiles collected for a point each.
 #include "board/scene.h"
+#include "content/new_words.h"
 #include "content/words.h"
 #include "core/media.h"
 #include "core/seam.h"
@@ -35,10 +36,7 @@ bool check_word(TurnFields& f, TurnLocal& l) {
     if (find_word(f.typed_text) && f.letter_count > 0) f.entry_mode = mode_accepted;
     if (f.entry_mode == mode_word) {
         misses_in_row++;
-        if (l.new_words) {
-            std::fputs((f.typed_text + "\n").c_str(), l.new_words);
-            std::fflush(l.new_words);
-        }
+        note_new_word(l.new_words, f.typed_text);
         play_sound(sound_wrong, 1.0f, 1.0f);
         current_player++;
         return true;

@@ -36,7 +36,8 @@ while ! round_over 12; do
   turn_over || true
 done
 wait_for_space_prompt 120 || fail "the last round did not end"
-[ "$(wc -l < "$WORK/game/nowe_slowa.txt")" -ge 48 ] || fail "expected 48 unknown words, got $(wc -l < "$WORK/game/nowe_slowa.txt")"
+# the same unknown word, typed 48 times or more, is kept once
+[ "$(cat "$WORK/game/nowe_slowa.txt")" = "zzzz" ] || fail "nowe_slowa.txt: $(head -c 200 "$WORK/game/nowe_slowa.txt")"
 
 key space                         # the finalist is announced and the final dealt
 wait_for_word_entry 120 || fail "the final did not start"

@@ -11,7 +11,7 @@ printf '123 4500' > "$XDG_DATA_HOME/odslona/bank.txt"
 
 start_game
 wait_for_scene 40
-rm -f "$XDG_DATA_HOME/odslona/bank.txt"
+printf 'saved 4500\n' > "$XDG_DATA_HOME/odslona/bank.txt"   # only a save rewrites it as 123 4500
 OLD_WINDOW=$WINDOW
 key F11
 wait_for_file_text 60 "$XDG_DATA_HOME/odslona/bank.txt" "123 4500" || fail "the switch did not write the bank"
@@ -44,7 +44,7 @@ done
 wait_for_scene 60
 grep -qx 'fullscreen = no' "$XDG_CONFIG_HOME/odslona/settings.ini" || fail "the window was not remembered"
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
-rm -f "$XDG_DATA_HOME/odslona/bank.txt"
+printf 'saved 4500\n' > "$XDG_DATA_HOME/odslona/bank.txt"
 quit_by_keys
 expect_clean_exit 60 4500
 echo "fullscreen: ok"

@@ -12,7 +12,7 @@ end_game_by() {
   printf '123 4500' > "$XDG_DATA_HOME/odslona/bank.txt"
   start_game
   wait_for_scene 40
-  rm -f "$XDG_DATA_HOME/odslona/bank.txt"   # only a save at the end can bring it back
+  printf 'saved 4500\n' > "$XDG_DATA_HOME/odslona/bank.txt"   # only a save rewrites it as 123 4500
   case "$1" in
     close) /usr/bin/python3 "$SOURCE_DIR/tests/e2e/close_request.py" "$WINDOW" ;;
     term) kill -TERM "$GAME_PID" ;;

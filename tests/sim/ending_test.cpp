@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 static const std::vector<std::string> fixture_words = {"domek", "lampa", "kotek", "rower", "mleko", "okno"};
@@ -93,6 +94,27 @@ TEST(Ending, BandThenPayoutOneUnitEvery10msThenTheResultUntilN) {
         }
         EXPECT_GT(sim_clock(), 8.0);
     }
+}
+
+// Another copy of the game shares the bank: the winner takes what the file holds when the final
+// is won and pays exactly that; what the other copy saves meanwhile stays in the bank.
+TEST(Ending, PayoutPaysWhatItTookNotWhatAnotherCopyAddsMeanwhile) {
+    finish_final(phase_final_won, 900, 300);  // this copy's 300 ...
+    std::ofstream(bank_path()) << "123 200";  // ... and 200 another copy saved since this one started
+    sim_key(8.0, ALLEGRO_KEY_N, 'n');
+    bool added = false;
+    sim_on_flip([&added] {
+        if (added || bank > 400) return;
+        EXPECT_EQ(read_text(bank_path()), "123 0");  // taken whole when the payout began
+        std::ofstream(bank_path()) << "123 50";      // the other copy takes 50 points to the bank
+        added = true;
+    });
+    show_final_result(5);
+    sim_on_flip(nullptr);
+    EXPECT_TRUE(added);
+    EXPECT_EQ(player_scores[1], 1400);
+    EXPECT_EQ(bank, 50);  // shown after the payout's save
+    EXPECT_EQ(read_text(bank_path()), "123 50");
 }
 
 TEST(Ending, NewGameThroughTheMainLoopResetsTheGameAndKeepsTheRestOfTheBank) {
