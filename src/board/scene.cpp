@@ -116,10 +116,10 @@ SceneArea bank_area() {
     return area;
 }
 
-void draw_scene(int mode, int clock) {
+static void draw_scene_with(int mode, int clock, bool picture_shown) {
     al_draw_bitmap(background, 0, 0, 0);
     if (game_phase == phase_rounds) {
-        draw_picture();
+        if (picture_shown) draw_picture();
         // The category within the left panel, the top line within its bar.
         draw_fitted_text(font_bold_28, al_map_rgb(20, 200, 18), 122, 92, 200, 80, puzzle_fields[1]);
         const std::string* top = mode <= 2 ? &puzzle_fields[2] : mode == mode_bonus ? &puzzle_fields[3] : nullptr;
@@ -154,6 +154,9 @@ void draw_scene(int mode, int clock) {
             for (int i = 0; i < 3; i++) al_draw_bitmap_region(sprite_sheet, 41, 81, 9, 9, 239, 551 + 14 * i, 0);
     }
 }
+
+void draw_scene(int mode, int clock) { draw_scene_with(mode, clock, true); }
+void draw_scene_without_picture(int mode, int clock) { draw_scene_with(mode, clock, false); }
 
 // Tile i, and in the final the value under it, which shows once the tile is taken.
 static void draw_board_place(int i) {

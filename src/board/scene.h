@@ -4,6 +4,7 @@
 #include "core/redraw.h"
 
 void draw_scene(int mode, int clock);               // everything but the tiles; mode is entry_mode, clock the turn clock
+void draw_scene_without_picture(int mode, int clock);  // the same with the board's place bare, for the build-up
 void draw_board();                                  // the picture (in a round) and the 35 tiles
 void draw_typed_letters(int count, int cursor);     // the submitted word, the letter at cursor boxed
 void draw_tile(int i);                              // tile i's face and letter, unless it is empty

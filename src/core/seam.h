@@ -17,6 +17,10 @@ void seam_flip();                        // show the frame drawn on the screen
 bool seam_frame_lost();
 // A key counts as down when it is down now or went down at any time since the previous poll.
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state);
+// After an animation that reads no keys: the presses latched meanwhile are forgotten, and keys held
+// now count as up until they are let go and pressed again. (The keys of any moment never reach the
+// game anyway.) The turn's queue is left alone: what is typed there goes to the next entry.
+void seam_forget_keys();
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state);   // in the 1024 x 768 scene's pixels
 void seam_warp_mouse(int x, int y);                  // in the scene's pixels
 

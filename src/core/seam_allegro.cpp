@@ -161,17 +161,34 @@ static void latch_presses(ALLEGRO_KEYBOARD_STATE* state) {
     }
 }
 
+// Keys held when the game last forgot the keys: up to the game until they are let go.
+static ALLEGRO_KEYBOARD_STATE forgotten = {};
+
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
     if (!al_is_keyboard_installed()) return;
     al_get_keyboard_state(state);
+    ALLEGRO_KEYBOARD_STATE held = *state;
     for (int k = 1; k < ALLEGRO_KEY_MAX; k++) {
         if (!al_key_down(&held_through_pause, k)) continue;
         if (al_key_down(state, k)) mark_up(state, k);
         else mark_up(&held_through_pause, k);  // let go: from now on it counts again
     }
-    latch_presses(state);
+    ALLEGRO_KEYBOARD_STATE pressed = {};
+    latch_presses(&pressed);
+    for (int k = 1; k < ALLEGRO_KEY_MAX; k++) {
+        if (al_key_down(&pressed, k) || !al_key_down(&held, k)) mark_up(&forgotten, k);  // pressed again, or let go
+        if (al_key_down(&forgotten, k)) mark_up(state, k);
+        if (al_key_down(&pressed, k)) mark_down(state, k);
+    }
     for (int k = 1; k < ALLEGRO_KEY_MAX; k++)
         if (is_command_key(k)) mark_up(state, k);
+}
+
+void seam_forget_keys() {
+    if (!al_is_keyboard_installed()) return;
+    ALLEGRO_KEYBOARD_STATE dropped = {};
+    latch_presses(&dropped);
+    al_get_keyboard_state(&forgotten);  // the turn's queue is left alone: typing ahead goes on
 }
 
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) {

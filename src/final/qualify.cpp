@@ -74,8 +74,9 @@ void start_round(int* round_running) {
     misses_in_row = 0;
     if (round_number <= 12) round_results[round_number] = 1;
 
-    // The tiles come one by one in index order over a clean scene of the new round; steps that
-    // fall due together show in one frame.
+    // The tiles come one by one in index order over a clean scene of the new round, its picture
+    // not yet there: it shows only where tiles are taken away. Steps that fall due together show
+    // in one frame.
     log_mark("begin buildup", round_number);
     int shown = 0, drawn = -1;  // tiles on show; tiles in the last frame (none yet)
     run_timed_steps(
@@ -88,7 +89,7 @@ void start_round(int* round_running) {
         [&shown, &drawn] {
             auto draw_frame = [&shown] {
                 int clock_at_start = 0;
-                draw_scene(0, 0);
+                draw_scene_without_picture(0, 0);
                 draw_round_clock(clock_at_start);
                 grey_out_all_buttons();  // the build-up reads no mouse
                 for (int i = 0; i < shown; i++) draw_tile(i);
@@ -100,5 +101,6 @@ void start_round(int* round_running) {
             drawn = shown;
         });
     seam_rest(0.5);
+    seam_forget_keys();  // taps during the build-up are not played afterwards
     log_mark("end buildup", round_number);
 }

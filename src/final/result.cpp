@@ -199,7 +199,9 @@ void show_final_result(int entry_mode) {
     draw_closing_band();
     log_mark("end closing");
     game_phase = phase_final;  // the scene keeps its final look during the ending
-    // Letters typed as the final ran out (a t, an n) do not answer a question not yet on screen.
+    // Letters typed as the final ran out (a t, an n, even one still held) do not answer a question
+    // not yet on screen.
+    seam_forget_keys();
     seam_poll_keyboard(&keyboard_state);
 
     int& score = player_scores[current_player];

@@ -178,7 +178,8 @@ bool main_loop_frame() {
 
     if (t.letter_count > 0 && show) {
         draw_typed_letters(t.typed_count, t.cursor);
-        if (t.entry_mode == mode_word && t.turn_clock < 90) show_unknown_word();
+        // Letters left in word entry: an unknown word, however late it came; a time-out says so itself.
+        if (t.entry_mode == mode_word && t.turn_clock < turn_time_limit) show_unknown_word();
     }
     if (t.missing_letter > 0 && t.letter_count > 0 && show) show_missing_letter(t.missing_letter);
     if (t.turn_clock >= turn_time_limit && show) show_time_out();

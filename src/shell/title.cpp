@@ -63,5 +63,6 @@ void show_title() {
         al_draw_tinted_scaled_bitmap(sprite_sheet, al_map_rgba(0, 0, 0, i), 80, 80, 10, 10, 100, 100, 800, 600, 0);
         return true;
     });
+    seam_forget_keys();  // a Space pressed during the title does not start the first round
     log_mark("end title");
 }

@@ -44,6 +44,31 @@ void erase(TurnFields& f) {
 
 }  // namespace
 
+const char* const short_word_note = "Za krótkie: minimum 4 litery";
+
+int letters_in(const std::string& text) {
+    int n = 0;
+    for (unsigned char b : text) n += (b & 0xC0) != 0x80;
+    return n;
+}
+
+void draw_word_prompt(const TurnLocal& l) {
+    if (l.note) al_draw_text(font_bold_28, al_map_rgb(140, 40, 40), 530, 484, ALLEGRO_ALIGN_CENTRE, l.note);
+    else al_draw_text(font_bold_28, al_map_rgb(20, 20, 120), 530, 484, ALLEGRO_ALIGN_CENTRE, "wpisz słowo");
+}
+
+void show_note(TurnLocal& l, const char* note) {
+    l.note = note;
+    al_draw_bitmap_region(background, 262, 480, 556, 34, 262, 480, 0);  // the message line's bare strip
+    draw_word_prompt(l);
+}
+
+// The password field ends at x 832: a character that would push the text and its cursor past it is refused.
+static bool password_fits(const std::string& text) {
+    if (!font_regular_40) return true;
+    return 265 + al_get_text_width(font_regular_40, text.c_str()) + al_get_text_width(font_regular_40, "_") <= 832;
+}
+
 void drop_last_letter(std::string& text) {
     while (!text.empty() && ((unsigned char)text.back() & 0xC0) == 0x80) text.pop_back();
     if (!text.empty()) text.pop_back();
@@ -52,12 +77,16 @@ void drop_last_letter(std::string& text) {
 void handle_character(TurnFields& f, TurnLocal& l) {
     int c = key_event.keyboard.unichar;
     if (c >= 65 && c <= 96) c += 32;  // capitals, and the six characters after Z, folded
-    // An Enter counts only when it went down after its entry opened: nothing unseen is judged.
+    // Enter acts once per press: read again in a later frame, or repeated by a held key, it does
+    // nothing. Typed ahead, it judges what was typed ahead with it; alone (a word's Enter pressed
+    // twice) it gives up no password the player has not yet seen asked for.
     if (c == 13) {
-        if (!key_event.keyboard.repeat) l.enter_pressed = key_event.any.timestamp;
-        if (l.enter_pressed < l.entry_opened) c = 0;
+        bool alone_ahead = key_event.any.timestamp < l.entry_opened && f.typed_text.empty();
+        if (key_event.keyboard.repeat || alone_ahead) c = 0;
+        key_event.keyboard.unichar = 0;
     }
     l.character = c;
+    std::string before = f.typed_text;
     int polish = polish_index(c);
     if (c >= 97 && c <= 122) {
         // Small letters join the text in the rounds' states; Polish letters also while a final word is matched.
@@ -85,11 +114,15 @@ void handle_character(TurnFields& f, TurnLocal& l) {
     } else {
         write_current_code(f, l);
     }
-    // A letter that would take the word past 13 bytes is refused whole.
-    if (f.entry_mode == mode_word && f.typed_text.size() > 13) {
+    // The strip shows 13 letters: a fourteenth is refused.
+    if (f.entry_mode == mode_word && letters_in(f.typed_text) > 13) {
         drop_last_letter(f.typed_text);
         f.letter_count--;
     }
+    if (f.entry_mode == mode_password && f.typed_text.size() > before.size() && !password_fits(f.typed_text))
+        f.typed_text = before;
+    bool changed = f.typed_text != before || ((c == 8 || c == 127) && f.entry_mode == mode_word);
+    if (changed) l.note = nullptr;
 }
 
 void draw_entry(TurnFields& f, TurnLocal& l) {

@@ -51,11 +51,26 @@ static int matching_column(TurnFields& f, TurnLocal& l) {
     return -1;
 }
 
+// A refused word stays in the entry under the reason for a moment, so that a typo can be seen
+// without sound; keys typed meanwhile wait for the next entry.
+static void refuse_word(TurnFields& f, TurnLocal& l, const char* reason, double seconds) {
+    play_sound(sound_wrong, 0.5f, 1.0f);
+    al_reset_clipping_rectangle();
+    al_draw_scaled_bitmap(sprite_sheet, 40, 80, 5, 5, 330, 482, 420, 35, 0);
+    al_draw_text(font_bold_28, al_map_rgb(200, 200, 200), 540, 482, ALLEGRO_ALIGN_CENTRE, reason);
+    double shown = seam_now();
+    seam_flip();
+    seam_rest_until(shown + seconds);
+    f.typed_text.clear();
+    f.letter_count = 0;
+    f.entry_mode = mode_word;
+    l.entry_opened = seam_now();
+    l.whole_next = true;
+}
+
 static void check_final_word(TurnFields& f, TurnLocal& l) {
     if (!find_word(f.typed_text)) {
-        f.letter_count = 0;
-        f.typed_text.clear();
-        play_sound(sound_wrong, 0.5f, 1.0f);
+        refuse_word(f, l, "Nie znam tego słowa", 1.0);
         return;
     }
     f.entry_mode = mode_final_known_word;
@@ -65,12 +80,7 @@ static void check_final_word(TurnFields& f, TurnLocal& l) {
         f.entry_mode = mode_final_uncover;
         return;
     }
-    seam_rest(1.3);  // the screen stays as it is
-    f.typed_text.clear();
-    f.letter_count = 0;
-    f.entry_mode = mode_word;
-    l.entry_opened = seam_now();
-    play_sound(sound_wrong, 0.5f, 1.0f);
+    refuse_word(f, l, "Nie pasuje do żadnej kolumny", 1.3);
 }
 
 static void uncover_tile(TurnFields& f, TurnLocal& l) {
@@ -117,7 +127,14 @@ static void collect_final_tile(TurnFields& f, TurnLocal& l) {
 bool final_word_steps(TurnFields& f, TurnLocal& l) {
     l.frame_pause = 0.001;
     update_mouse();
-    if (l.character == 13 && f.letter_count > 3 && f.entry_mode == mode_word) check_final_word(f, l);
+    if (l.character == 13 && f.entry_mode == mode_word) {
+        if (f.letter_count > 3) check_final_word(f, l);
+        else if (f.letter_count > 0) {  // too short to count: said, and cleared so that nothing glues onto it
+            show_note(l, short_word_note);
+            f.typed_text.clear();
+            f.letter_count = 0;
+        }
+    }
     int changed = -1;  // the tile a step of this frame turns or takes
     if (f.entry_mode == mode_final_collect) {
         changed = 5 * l.final_column + l.final_step;
@@ -204,6 +221,7 @@ void take_points_to_bank(int entry_mode, int turn_clock) {
             shown_before = score;
         });
     log_mark("end tobank", n);
+    seam_forget_keys();  // what was typed meanwhile stays queued for the next word
     misses_in_row = 0;
     save_bank();  // the points are the bank's now, whatever ends the game later
 }

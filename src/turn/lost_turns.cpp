@@ -16,7 +16,13 @@ void time_out(TurnFields& f) {
     if (game_phase == phase_final) {
         game_phase = phase_final_timeout;
         f.entry_mode = mode_final_timeout;
-        seam_rest(2.0);
+        // Said on screen too: without sound the finalist would not know why the typing stopped.
+        al_reset_clipping_rectangle();
+        al_draw_scaled_bitmap(sprite_sheet, 40, 80, 5, 5, 360, 482, 358, 35, 0);
+        al_draw_text(font_bold_28, al_map_rgb(220, 220, 220), 540, 482, ALLEGRO_ALIGN_CENTRE, "Koniec czasu");
+        double shown = seam_now();
+        seam_flip();
+        seam_rest_until(shown + 2.0);
         return;
     }
     f.missing_letter = f.typed_count = 0;
@@ -55,5 +61,6 @@ void clear_round_step(int& clear_index, float& frame_delay, int& round_running) 
         clear_index = 0;
         frame_delay = 0;
         round_running = 0;
+        seam_forget_keys();  // a Space held while the board emptied does not start the next round
     }
 }

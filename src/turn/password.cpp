@@ -116,6 +116,7 @@ void bonus_count(TurnFields& f) {
         });
     draw_round_clock(f.round_clock);
     seam_rest(1.0);
+    seam_forget_keys();  // the whole picture stays until a Space pressed from now on
     log_mark("end bonus");
     password_bonus = 0;
 }

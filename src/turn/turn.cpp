@@ -131,12 +131,11 @@ static bool clip_to_changes(const ShownByClock& now, const TurnFields& f) {
 // ---- end of frames on a schedule ----
 
 // The screen under the entry: the scene, the board, the prompt, the round clock, the dimmed buttons.
-static void draw_turn_screen(TurnFields& f) {
+static void draw_turn_screen(TurnFields& f, const TurnLocal& l) {
     draw_scene(f.entry_mode, f.turn_clock);
     draw_board();
     if (f.entry_mode == mode_password) draw_password_field();
-    if (f.entry_mode == mode_word)
-        al_draw_text(font_bold_28, al_map_rgb(20, 20, 120), 530, 484, ALLEGRO_ALIGN_CENTRE, "wpisz słowo");
+    if (f.entry_mode == mode_word) draw_word_prompt(l);
     draw_round_clock(f.round_clock);
     grey_out_buttons();
 }
@@ -156,7 +155,7 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
         f.round_clock++;
         l.second_reference = seam_now();
     }
-    draw_turn_screen(f);
+    draw_turn_screen(f, l);
 
     seam_poll_keyboard(&keyboard_state);
     // While a word is uncovered and collected the keys wait in the queue and go to the next entry.
@@ -164,7 +163,7 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     if (!entry_closed(f)) key_taken = seam_next_key_event(&key_event);  // an empty queue leaves the last event to act on again
     if (quiet && key_taken) {  // drawn clipped so far: the key makes it a whole frame
         al_reset_clipping_rectangle();
-        draw_turn_screen(f);
+        draw_turn_screen(f, l);
         quiet = false;
         present = true;
     }
@@ -200,7 +199,8 @@ static bool play_frame(TurnFields& f, TurnLocal& l) {
     }
     if (f.turn_clock != clock_before) seam_rest(0.001);  // the tick came after this frame's drawing: the next one shows it
     else rest_after_frame(f, l, frame_start);
-    quiet_allowed = l.frame_pause <= 0.001 && (l.character == 0 || l.character == 13);
+    quiet_allowed = l.frame_pause <= 0.001 && (l.character == 0 || l.character == 13) && !l.whole_next;
+    l.whole_next = false;
     if (l.character > 13 || l.character == 8) drain_queue();
     return true;
 }

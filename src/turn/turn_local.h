@@ -27,7 +27,8 @@ struct TurnLocal {
     double tick_reference = 0, second_reference = 0;
     int character = 0;          // the frame's character, capitals folded
     double entry_opened = 0;    // when the current entry opened for typing
-    double enter_pressed = -1;  // when Enter last went down; an Enter from before its entry opened is not acted on
+    const char* note = nullptr; // shown in place of the prompt until the entry changes
+    bool whole_next = false;    // a step drew over the frame: the next one is drawn whole
     // the word being scored in the rounds
     int revealed_count = 0;
     bool all_revealed = false;
@@ -41,6 +42,10 @@ struct TurnLocal {
 void handle_character(TurnFields& f, TurnLocal& l);
 void draw_entry(TurnFields& f, TurnLocal& l);
 void drop_last_letter(std::string& text);
+int letters_in(const std::string& text);      // UTF-8 characters, not bytes
+void draw_word_prompt(const TurnLocal& l);    // "wpisz słowo", or the note that replaces it
+void show_note(TurnLocal& l, const char* note);  // the note at once, over the prompt of this frame
+extern const char* const short_word_note;
 
 // Word check and scoring in the rounds (word_check.cpp); true means the turn is over
 bool check_word(TurnFields& f, TurnLocal& l);

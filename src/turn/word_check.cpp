@@ -31,7 +31,15 @@ static bool letters_on_board(TurnFields& f, TurnLocal& l) {
 }
 
 bool check_word(TurnFields& f, TurnLocal& l) {
-    if (f.typed_text.size() <= 3) return false;
+    if (f.entry_mode == mode_password) {  // the password step judges it, whatever its length
+        f.typed_count = f.letter_count;
+        return false;
+    }
+    // Three letters never count, whatever their bytes; saying so costs nothing.
+    if (letters_in(f.typed_text) <= 3) {
+        if (f.letter_count > 0) show_note(l, short_word_note);
+        return false;
+    }
     f.typed_count = f.letter_count;
     if (find_word(f.typed_text) && f.letter_count > 0) f.entry_mode = mode_accepted;
     if (f.entry_mode == mode_word) {
@@ -41,7 +49,6 @@ bool check_word(TurnFields& f, TurnLocal& l) {
         current_player++;
         return true;
     }
-    if (f.letter_count == 0) return false;  // password entry: the password step judges it
     if (letters_on_board(f, l)) return false;
     misses_in_row++;
     current_player++;
@@ -51,7 +58,7 @@ bool check_word(TurnFields& f, TurnLocal& l) {
 
 void collect_tile(TurnFields& f, TurnLocal& l) {
     // Rings once, at the start of collecting a word without Polish letters.
-    if (f.typed_text.size() == (size_t)f.letter_count) {
+    if (letters_in(f.typed_text) == f.letter_count) {
         play_sound(sound_collect, 1.0f, 1.0f);
         seam_rest(0.001);
     }

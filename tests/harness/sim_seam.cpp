@@ -24,6 +24,7 @@ std::vector<Happening> script_;
 size_t next_ = 0;
 ALLEGRO_KEYBOARD_STATE keys_ = {};
 ALLEGRO_KEYBOARD_STATE latched_ = {};  // keys that went down since the last poll, as the game's seam latches them
+ALLEGRO_KEYBOARD_STATE forgotten_ = {};  // keys held when the game last forgot the keys
 ALLEGRO_MOUSE_STATE mouse_ = {};
 std::deque<ALLEGRO_EVENT> queue_;
 bool queue_open_ = false;
@@ -100,7 +101,7 @@ void sim_start(int w, int h) {
     script_.clear(); queue_.clear(); queue_open_ = false;
     outside_.clear(); mouse_held_through_pause_ = false; held_through_pause_ = ALLEGRO_KEYBOARD_STATE();
     quit_requested = 0; game_paused = false; paused_seconds = 0;  // a fresh seam: no pause, no quit
-    keys_ = latched_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
+    keys_ = latched_ = forgotten_ = ALLEGRO_KEYBOARD_STATE(); mouse_ = ALLEGRO_MOUSE_STATE();
     screen_w_ = w; screen_h_ = h;
     if (screen_) al_destroy_bitmap(screen_);
     screen_ = nullptr;
@@ -226,9 +227,19 @@ void seam_flip() {
 void seam_poll_keyboard(ALLEGRO_KEYBOARD_STATE* state) {
     advance_to(now_);
     *state = keys_;
-    for (int i = 0; i < (int)(sizeof keys_.__key_down__internal__ / sizeof keys_.__key_down__internal__[0]); i++)
+    for (int i = 0; i < (int)(sizeof keys_.__key_down__internal__ / sizeof keys_.__key_down__internal__[0]); i++) {
+        unsigned& forgotten = forgotten_.__key_down__internal__[i];
+        forgotten &= keys_.__key_down__internal__[i] & ~latched_.__key_down__internal__[i];  // held since, not pressed again
+        state->__key_down__internal__[i] &= ~forgotten;
         state->__key_down__internal__[i] |= latched_.__key_down__internal__[i];
+    }
     latched_ = ALLEGRO_KEYBOARD_STATE();
+}
+// As the game's binding: the presses latched since the last poll go; keys held now are up until let go.
+void seam_forget_keys() {
+    advance_to(now_);
+    latched_ = ALLEGRO_KEYBOARD_STATE();
+    forgotten_ = keys_;
 }
 void seam_poll_mouse(ALLEGRO_MOUSE_STATE* state) {
     advance_to(now_);

@@ -35,12 +35,6 @@ static void solve_before(int columns_solved) {
 
 // The longest stretch between two flips, from now on.
 struct Gaps { double last = -1, longest = 0; };
-static void watch_gaps(Gaps& g) {
-    sim_on_flip([&g] {
-        if (g.last >= 0) g.longest = std::max(g.longest, sim_clock() - g.last);
-        g.last = sim_clock();
-    });
-}
 
 TEST(FinalEntry, ColumnSolvedByItsLettersInAnyOrderAndOnlyOnce) {
     boot_with_words();
@@ -78,13 +72,15 @@ TEST(FinalEntry, ColumnSolvedByItsLettersInAnyOrderAndOnlyOnce) {
     EXPECT_EQ(game_phase, phase_final);
 }
 
+// A refused word stays readable under its reason for a while, then goes; sound or no sound.
 TEST(FinalEntry, WordThatFitsNoColumnCostsOnlyTime) {
-    struct Case { const char* word; double pause; const char* left; } cases[] = {
-        {"łódka", 1.3, ""},   // known, on no column
-        {"krew", 1.3, ""},    // known, four letters: only five-letter words fill a column
-        {"kotek", 1.3, ""},   // known, and its column is already solved
-        {"xyzwv", 0, ""},     // unknown: cleared at once
-        {"kot", 0, "kot"},    // three letters: Enter does nothing
+    const char* no_column = "Nie pasuje do żadnej kolumny";
+    struct Case { const char* word; double pause; const char* reason; } cases[] = {
+        {"łódka", 1.3, no_column},              // known, on no column
+        {"krew", 1.3, no_column},               // known, four letters: only five-letter words fill a column
+        {"kotek", 1.3, no_column},              // known, and its column is already solved
+        {"xyzwv", 1.0, "Nie znam tego słowa"},  // unknown
+        {"kot", 0, "Za krótkie: minimum 4 litery"},  // three letters: said at once, and cleared
     };
     boot_with_words();
     for (const Case& c : cases) {
@@ -95,13 +91,26 @@ TEST(FinalEntry, WordThatFitsNoColumnCostsOnlyTime) {
         player_scores[0] = 12;
         bank = 40;
         Gaps gaps;
-        watch_gaps(gaps);
+        forget_drawn();
         double start = sim_clock();
         double enter = type_keys(start + 0.1, c.word, 0.2);
         press_enter(enter);
         escape_at(enter + 3.0);
+        // the flip that shows the reason shows the word too, each letter in its place
+        bool reason_with_word = false;
+        int letters = 0;
+        for (const char* p = c.word; *p; p++) letters += (*p & 0xC0) != 0x80;
+        sim_on_flip([&] {
+            if (gaps.last >= 0) gaps.longest = std::max(gaps.longest, sim_clock() - gaps.last);
+            gaps.last = sim_clock();
+            const std::vector<Drawn>& f = frame_drawn();
+            if (shown(f, c.reason) && count_bitmaps(f, letter_sheet, -1, 80, 260 + 42 * (letters - 1), 545) == 1)
+                reason_with_word = true;
+        });
         play_one_turn();
         sim_on_flip(nullptr);
+        EXPECT_TRUE(reason_with_word) << c.word;
+        EXPECT_TRUE(shown(ever_drawn(), c.reason)) << c.word;
 
         // waiting frames come with the cursor's blink, every 0.2 s, or with the clock's tick just after it
         if (c.pause > 0) {
@@ -110,7 +119,7 @@ TEST(FinalEntry, WordThatFitsNoColumnCostsOnlyTime) {
             EXPECT_LE(gaps.longest, 0.27) << c.word;
         }
         const TurnContext& t = turn_context;
-        EXPECT_EQ(t.typed_text, c.left) << c.word;
+        EXPECT_EQ(t.typed_text, "") << c.word;
         EXPECT_EQ(t.entry_mode, 0) << c.word;
         EXPECT_EQ(player_scores[0], 12) << c.word;
         EXPECT_EQ(bank, 40) << c.word;
@@ -208,6 +217,8 @@ TEST(FinalEntry, ClockRunningOutEndsTheFinal) {
     EXPECT_EQ(game_phase, phase_final_timeout);
     EXPECT_EQ(turn_context.entry_mode, 5);
     EXPECT_EQ(turn_context.turn_clock, 122);
+    // said on screen through the 2 s before the result, not only by a sound
+    EXPECT_TRUE(shown(last_frame_drawn(), "Koniec czasu", 540, 482, 220, 220, 220)) << describe(last_frame_drawn());
     EXPECT_NEAR(sim_clock(), 12 * 0.75 + 2.0, 0.1);
     EXPECT_FALSE(sim_queue_open());
 }

@@ -1,6 +1,11 @@
-// Keys the players press are never lost and never judged unseen: a tap shorter than a slow
-// frame still counts, and what is typed while a word is being scored goes to the next entry.
+// Keys the players press are never lost and never act out of turn: a tap shorter than a slow
+// frame still counts, what is typed while a word is being scored goes to the next entry, and a
+// key pressed during an animation is not played when it ends.
 #include "turn_fixture.h"
+
+#include "harness/drawn.h"
+
+#include <cstring>
 
 #include "final/result.h"
 #include "shell/main_loop.h"
@@ -92,41 +97,56 @@ TEST(Keys, ATapBetweenTwoPollsOfASlowFrameIsSeen) {
 // A board holding l a m p a, and the rest of the letters elsewhere.
 static const char* password_board = "lampakotekdomekrowermlekoxxxxxxxxxx";
 
-TEST(Keys, WhatIsTypedWhileAWordIsScoredStartsThePasswordAndItsEarlyEnterIsNotJudged) {
-    struct Case { const char* typed_ahead; bool enter_after_opening; int mode; const char* text; int next_player; } cases[] = {
-        {"haslo a", false, mode_password, "haslo a", 1},  // shown in the field, waiting for its own Enter
-        {"haslo a", true, mode_bonus, "haslo a", 1},      // the Enter pressed on seeing it wins
-        {"hasl", true, mode_password, "hasl", 2},         // judged wrong only by an Enter pressed on seeing it
+// Keys typed while a word is uncovered and collected are played into the password entry as if
+// typed the moment it opens, Enter included, and the field shows the text before it is judged.
+TEST(Keys, WhatIsTypedWhileAWordIsScoredIsPlayedIntoThePasswordEnterIncluded) {
+    struct Case { const char* what; const char* typed_ahead; double enter_hold; int mode; const char* text; int next_player; } cases[] = {
+        {"right password and its Enter", "haslo a", 0.05, mode_bonus, "haslo a", 1},
+        {"wrong password and its Enter", "hasl", 0.05, mode_password, "hasl", 2},
+        {"password without Enter waits", "haslo a", 0, mode_password, "haslo a", 1},
+        // Enter pressed again on the word, and held past the opening: no empty password is judged
+        {"an Enter ahead on an empty field", "", 5.0, mode_password, "", 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed_ahead);
+        SCOPED_TRACE(c.what);
         boot_with_words();
         game_phase = phase_rounds;
         lay_board(password_board);
         current_player = 1;
         double enter = press_enter(type_keys(0.2, "lampa", 0.2));
-        // typed while the five letters are uncovered, Enter included
-        double ahead = type_keys(enter + 0.5, c.typed_ahead, 0.15);
-        press_enter(ahead);
-        double opened = enter + 5.0;  // five uncoverings of 0.8 s, five collections of 0.1 s
-        if (c.enter_after_opening) press_enter(opened + 1.0);
-        escape_at(opened + 3.0);
+        // typed while the five letters are uncovered (5 x 0.8 s) and collected (5 x 0.1 s)
+        double ahead = type_keys(enter + 0.5, c.typed_ahead, 0.1);
+        if (c.enter_hold > 0) sim_key(ahead, ALLEGRO_KEY_ENTER, 13, c.enter_hold);
+        escape_at(enter + 9.0);
+        bool field_shown_whole = false;
+        std::string full = c.typed_ahead;
+        sim_on_flip([&] {
+            if (turn_context.entry_mode == mode_password && !full.empty() && shown(frame_drawn(), full, 260, 550))
+                field_shown_whole = true;
+        });
         play_one_turn();
+        sim_on_flip(nullptr);
 
         const TurnContext& t = turn_context;
         EXPECT_EQ(t.entry_mode, c.mode);
         EXPECT_EQ(t.typed_text, c.text);
         EXPECT_EQ(current_player, c.next_player);
+        if (!full.empty()) EXPECT_TRUE(field_shown_whole);
     }
 }
 
-TEST(Keys, AWordTypedWhileTheFinalCollectsAColumnIsKeptForTheNextEntry) {
+// The final: words typed ahead with their Enters, while a column turns over and is collected,
+// are judged one by one with exactly their letters; a refused one does not glue onto the next.
+TEST(Keys, WordsTypedAheadInTheFinalAreJudgedOneByOne) {
     static const char* columns = "ketokmokdekerowokelmapmalkabryakIba";
-    struct Case { bool enter_after_opening; int solved_second; const char* text; } cases[] = {
-        {false, 0, "domek"},  // kept, shown, waiting for its own Enter
-        {true, 1, ""},        // the Enter pressed on seeing it solves column 1
+    struct Case { const char* typed; std::vector<int> solved; } cases[] = {
+        {"kotek\ndomek\nworek\n", {1, 1, 1, 0, 0, 0, 0}},
+        {"kotek\nmięta\ndomek\n", {1, 1, 0, 0, 0, 0, 0}},  // unknown in the middle: refused alone
+        {"kotek\nkot\ndomek\n", {1, 1, 0, 0, 0, 0, 0}},    // too short in the middle: a note, nothing glued
+        {"kotek\ndomek", {1, 0, 0, 0, 0, 0, 0}},            // no Enter yet: waits in the entry
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         boot_with_words();
         game_phase = phase_final;
         round_number = 13;
@@ -134,19 +154,73 @@ TEST(Keys, AWordTypedWhileTheFinalCollectsAColumnIsKeptForTheNextEntry) {
         for (int i = 0; i < 35; i++) tile_values[i] = 5;
         for (int k = 0; k < 7; k++) final_solved[k] = 0, final_entries[k].clear();
         current_player = 0;
-        double enter = press_enter(type_keys(0.2, "kotek", 0.2));
-        // typed while column 0 turns over (5 x 0.7 s) and is collected (5 x 0.1 s)
-        press_enter(type_keys(enter + 1.0, "domek", 0.2));
-        double opened = enter + 4.0;
-        if (c.enter_after_opening) press_enter(opened + 1.5);
-        escape_at(opened + (c.enter_after_opening ? 6.0 : 3.0));
+        // as fast as a quick typist: a key every 0.1 s, each Enter among them
+        double at = 0.2;
+        for (const char* p = c.typed; *p;) {
+            const char* nl = std::strchr(p, '\n');
+            std::string word = nl ? std::string(p, nl) : std::string(p);
+            at = type_keys(at, word, 0.1);
+            if (nl) at = press_enter(at) - 0.25;
+            p = nl ? nl + 1 : p + word.size();
+        }
+        escape_at(at + 15.0);
         play_one_turn();
 
-        EXPECT_EQ(final_solved[0], 1);
-        EXPECT_EQ(final_solved[1], c.solved_second);
-        EXPECT_EQ(turn_context.typed_text, c.text);
-        EXPECT_EQ(turn_context.letter_count, (int)std::string(c.text).size());
+        for (int k = 0; k < 7; k++) EXPECT_EQ(final_solved[k], c.solved[k]) << "column " << k;
+        if (c.solved[2]) EXPECT_EQ(final_entries[2], "worek");
+        bool waiting = std::string(c.typed).back() != '\n';
+        EXPECT_EQ(turn_context.typed_text, waiting ? "domek" : "");
         game_phase = phase_rounds;
+    }
+}
+
+// A key pressed during an animation that reads no keys does nothing when it ends: the result of
+// a round stays until a Space pressed afterwards. Escape still counts whenever it came.
+TEST(Keys, AKeyPressedDuringAnAnimationDoesNothingWhenItEnds) {
+    enum Animation { bonus_count, board_emptying };
+    struct Case { const char* what; Animation animation; int key; double press, hold; bool loop_ends; } cases[] = {
+        {"Space tapped during the bonus count", bonus_count, ALLEGRO_KEY_SPACE, 1.0, 0.05, false},
+        {"Space held past the bonus count", bonus_count, ALLEGRO_KEY_SPACE, 1.0, 6.0, false},
+        {"Escape during the bonus count", bonus_count, ALLEGRO_KEY_ESCAPE, 1.0, 0.05, true},
+        {"Space held while the board empties", board_emptying, ALLEGRO_KEY_SPACE, 0.5, 3.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boot_with_words();
+        keyboard_state = ALLEGRO_KEYBOARD_STATE();  // the last case's Escape
+        game_phase = phase_rounds;
+        lay_board(password_board);
+        round_number = 1;
+        round_results[1] = 1;
+        TurnContext& t = turn_context;
+        t.round_running = 1;
+        t.game_started = 1;
+        double ends;  // when the animation is over
+        if (c.animation == bonus_count) {
+            sim_key(0.1, ALLEGRO_KEY_SPACE, ' ');
+            double enter = press_enter(type_keys(0.3, "lampa", 0.1));
+            double password = press_enter(type_keys(enter + 5.0, "haslo a", 0.1)) - 0.35;
+            sim_key(password + c.press, c.key, c.key == ALLEGRO_KEY_SPACE ? ' ' : 27, c.hold);
+            ends = password + 5.0;  // 35 tiles of 0.04 s, 115 points of 0.02 s, a second's rest
+        } else {
+            end_turn_as(mode_word, 4, 0, 30, 4, "xyzw");
+            sim_key(c.press, c.key, ' ', c.hold);
+            ends = 35 * 0.05;
+        }
+        bool running = true;
+        while (running && sim_clock() < ends + 8.0) running = main_loop_frame();
+        EXPECT_EQ(!running, c.loop_ends);
+        if (c.loop_ends) {
+            EXPECT_LT(sim_clock(), ends + 0.2);
+            continue;
+        }
+        EXPECT_EQ(round_number, 1);  // nothing started: the finished board is still on screen
+        EXPECT_EQ(t.round_running, 0);
+        // a Space pressed now starts the next round
+        sim_key(sim_clock() + 0.1, ALLEGRO_KEY_SPACE, ' ');
+        escape_at(sim_clock() + 4.0);
+        while (running && round_number == 1) running = main_loop_frame();
+        EXPECT_EQ(round_number, 2);
     }
 }
 

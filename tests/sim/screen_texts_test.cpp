@@ -224,7 +224,7 @@ TEST(ScreenTexts, MainLoopSaysWhyTheTurnEnded) {
         std::vector<Message> shown;
     } cases[] = {
         {"unknown word", 0, 4, 0, 30, 1, "xyzw", {unknown}},
-        {"unknown word late in the turn", 0, 4, 0, 95, 1, "xyzw", {}},
+        {"unknown word late in the turn", 0, 4, 0, 121, 1, "xyzw", {unknown}},
         {"fourth miss", 0, 4, 0, 30, 4, "xyzw", {no_answer}},
         {"missing letter", 1, 4, 6, 30, 1, "figa", {missing}},
         {"time-out", 0, 2, 0, 122, 1, "", {time_up, prompt}},

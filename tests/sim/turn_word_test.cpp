@@ -63,9 +63,9 @@ TEST(TurnWord, EachLostTurnLeavesWhatTheMainLoopShows) {
         int mode, letters, typed_count, missing, cursor, clock_at_least;
         const char* text;
     } cases[] = {
-        // unknown words, one with a Polish letter (three letters, four bytes); no letter check for them
+        // unknown words, one with a Polish letter (four letters, five bytes); no letter check for them
         {full_board, "xyzw", true, 0, 4, 4, 0, 99, 0, "xyzw"},
-        {full_board, "kąt", true, 0, 3, 3, 0, 99, 0, "k\xC4\x85t"},
+        {full_board, "kąty", true, 0, 4, 4, 0, 99, 0, "k\xC4\x85ty"},
         // known, but f is on no tile (g neither: only the first missing letter is named)
         {full_board, "figa", true, 1, 4, 4, 'f' - 'a' + 1, 0, 0, "figa"},
         // known, but k stands on one tile only: its second k is the missing one
@@ -98,7 +98,7 @@ TEST(TurnWord, EachLostTurnLeavesWhatTheMainLoopShows) {
         EXPECT_EQ(current_player, 3) << c.keys;  // the main loop wraps it to 0
         EXPECT_FALSE(sim_queue_open());
     }
-    EXPECT_EQ(read_text("nowe_slowa.txt"), "xyzw\nk\xC4\x85t\n");
+    EXPECT_EQ(read_text("nowe_slowa.txt"), "xyzw\nk\xC4\x85ty\n");
 }
 
 TEST(TurnWord, TooFewLettersOnTheBoardEndsTheRoundAtOnce) {
@@ -128,7 +128,7 @@ TEST(TurnWord, MainLoopShowsWhyTheTurnEnded) {
         std::vector<Colour> shown, hidden; bool prompt;
     } cases[] = {
         {"unknown word", 0, 4, 0, 30, 1, "xyzw", {unknown}, {missing, no_answer}, false},
-        {"unknown word late in the turn", 0, 4, 0, 95, 1, "xyzw", {}, {unknown, missing}, false},
+        {"unknown word late in the turn", 0, 4, 0, 121, 1, "xyzw", {unknown}, {missing}, false},
         {"fourth miss", 0, 4, 0, 30, 4, "xyzw", {no_answer}, {unknown}, false},
         {"missing letter", 1, 4, 6, 30, 1, "figa", {missing}, {unknown}, false},
         {"time-out", 0, 2, 0, 122, 1, "", {missing}, {unknown}, true},

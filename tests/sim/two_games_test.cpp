@@ -31,8 +31,9 @@ struct Player {
             in_ending = true;
             bank_after_final.push_back(bank);
             score_after_final.push_back(player_scores[current_player]);
-            // T on the result of the first final; N halfway through the second one's payout.
-            if (++endings == 1) sim_key(now + 3.0, ALLEGRO_KEY_T, 't');
+            // T on the result of the first final (its "Koniec czasu" shows for 2 s first); N halfway
+            // through the second one's payout.
+            if (++endings == 1) sim_key(now + 6.0, ALLEGRO_KEY_T, 't');
             else sim_key(now + 1.5, ALLEGRO_KEY_N, 'n');
             return;
         }
