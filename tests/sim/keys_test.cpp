@@ -131,7 +131,7 @@ TEST(Keys, WhatIsTypedWhileAWordIsScoredIsPlayedIntoThePasswordEnterIncluded) {
         EXPECT_EQ(t.entry_mode, c.mode);
         EXPECT_EQ(t.typed_text, c.text);
         EXPECT_EQ(current_player, c.next_player);
-        if (!full.empty()) EXPECT_TRUE(field_shown_whole);
+        if (!full.empty()) { EXPECT_TRUE(field_shown_whole); }
     }
 }
 
@@ -167,7 +167,7 @@ TEST(Keys, WordsTypedAheadInTheFinalAreJudgedOneByOne) {
         play_one_turn();
 
         for (int k = 0; k < 7; k++) EXPECT_EQ(final_solved[k], c.solved[k]) << "column " << k;
-        if (c.solved[2]) EXPECT_EQ(final_entries[2], "worek");
+        if (c.solved[2]) { EXPECT_EQ(final_entries[2], "worek"); }
         bool waiting = std::string(c.typed).back() != '\n';
         EXPECT_EQ(turn_context.typed_text, waiting ? "domek" : "");
         game_phase = phase_rounds;

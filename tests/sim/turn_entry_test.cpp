@@ -110,9 +110,9 @@ TEST(TurnEntry, ThreeLettersNeverCountAndEnterSaysSo) {
         EXPECT_GE(t.turn_clock, c.final ? 3 : 15);  // the clock ran on
         int notes = 0;
         for (const Seen& s : seen) {
-            if (s.at < enter) EXPECT_TRUE(s.prompt && !s.note) << s.at;
-            if (s.at > enter + 0.05 && s.at < typed_on) EXPECT_TRUE(s.note && !s.prompt) << s.at;
-            if (s.at > typed_on + 0.05) EXPECT_TRUE(s.prompt && !s.note) << s.at;
+            if (s.at < enter) { EXPECT_TRUE(s.prompt && !s.note) << s.at; }
+            if (s.at > enter + 0.05 && s.at < typed_on) { EXPECT_TRUE(s.note && !s.prompt) << s.at; }
+            if (s.at > typed_on + 0.05) { EXPECT_TRUE(s.prompt && !s.note) << s.at; }
             notes += s.note;
         }
         EXPECT_GT(notes, 0);

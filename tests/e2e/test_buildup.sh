@@ -1,0 +1,64 @@
+# Three rounds on the real display, each puzzle's picture a plain colour of its own: screenshots
+# taken all through each round's build-up hold none of that round's colour on the board, which
+# the bonus count then shows whole.
+. "$(dirname "$0")/lib.sh" "$@"
+copy_art
+write_words lampa
+colours="#ff0000 #00ff00 #0000ff #ffff00 #ff00ff #00ffff #ff8000 #8000ff #00ff80 #ff0080 #80ff00 #0080ff #ffffff"
+: > "$WORK/game/media/data.txt"; mkdir -p "$WORK/game/media/obrazki"
+i=0
+for c in $colours; do
+  [ "$i" -gt 0 ] && printf '\n' >> "$WORK/game/media/data.txt"
+  printf 'zrodlo/Kategoria/Podpowiedz %s/HASLO/haslo/haslo/' "$i" >> "$WORK/game/media/data.txt"
+  /usr/bin/convert -size 560x400 "xc:$c" "$WORK/game/media/obrazki/$i.jpg"
+  i=$((i + 1))
+done
+
+# Pixels (of the board's 560 x 400) within 40 of the colour r g b in a screenshot of the board.
+count_near() {
+  /usr/bin/convert "$1" -format %c histogram:info:- | awk -v r="$2" -v g="$3" -v b="$4" '
+    { n = $1 + 0; split($2, c, /[(),]/)
+      if ((c[2] - r)^2 < 1600 && (c[3] - g)^2 < 1600 && (c[4] - b)^2 < 1600) s += n }
+    END { print s + 0 }'
+}
+
+start_game
+wait_for_scene 40
+for round in 1 2 3; do
+  rm -f "$WORK"/build_*.png
+  key space
+  # The build-up takes about 3 s: the board is shot again and again until the turn's prompt shows.
+  # The first shots may still show the last round's picture, of another colour.
+  n=0; end=$(($(date +%s) + 120))
+  while :; do
+    /usr/bin/import -window root "$WORK/screen.png"
+    # the turn's prompt: the build-up is over, and the turn's board lets the picture through its tiles' edges
+    [ "$(share_near "$WORK/screen.png" 220x30+420+486 20 20 120)" -gt 5 ] && break
+    /usr/bin/convert "$WORK/screen.png" -crop 560x400+260+70 +repage "$WORK/build_$n.png"
+    n=$((n + 1))
+    [ "$(date +%s)" -le "$end" ] || fail "round $round: no word entry after the build-up"
+  done
+  [ "$n" -ge 3 ] || fail "round $round: only $n screenshots before the turn began"
+  type_text lampa; key Return
+  wait_for_password_entry 120 || fail "round $round: the word was not taken"
+  type_text haslo; key Return
+  wait_for_space_prompt 120 || fail "round $round: the round did not end"
+  # the bonus count took every tile: the board shows this round's picture whole
+  s=$(shot "round_$round")
+  colour=$(pixel "$s" 540 270)
+  r=${colour%%,*}; b=${colour##*,}; g=${colour#*,}; g=${g%,*}
+  /usr/bin/convert "$s" -crop 560x400+260+70 +repage "$WORK/whole.png"
+  [ "$(count_near "$WORK/whole.png" "$r" "$g" "$b")" -gt 200000 ] || fail "round $round: no whole picture after the bonus"
+  k=0
+  while [ "$k" -lt "$n" ]; do
+    found=$(count_near "$WORK/build_$k.png" "$r" "$g" "$b")
+    if [ "$found" -gt 0 ]; then
+      cp "$WORK/build_$k.png" "$SHOTS/leak_round_${round}_$k.png"
+      fail "round $round: the build-up's shot $k shows $found pixels of the new picture ($colour)"
+    fi
+    k=$((k + 1))
+  done
+done
+hold_key Escape 1
+expect_clean_exit 60 0
+echo "buildup: ok"
