@@ -22,23 +22,35 @@ count_near() {
     END { print s + 0 }'
 }
 
+export ODSLONA_FRAME_LOG="$WORK/frames.log"   # when each build-up begins, shows its first frame and ends
 start_game
 wait_for_scene 40
+now() { date +%s.%N; }
 for round in 1 2 3; do
-  rm -f "$WORK"/build_*.png
+  rm -f "$WORK"/build_*.png "$WORK/shot_times"
+  logged=$(wc -l < "$WORK/frames.log")
   key space
   # The build-up takes about 3 s: the board is shot again and again until the turn's prompt shows.
-  # The first shots may still show the last round's picture, of another colour.
   n=0; end=$(($(date +%s) + 120))
   while :; do
-    /usr/bin/import -window root "$WORK/screen.png"
+    t0=$(now)
+    /usr/bin/import -window root -crop 600x470+240+50 +repage "$WORK/screen.png"
+    t1=$(now)
     # the turn's prompt: the build-up is over, and the turn's board lets the picture through its tiles' edges
-    [ "$(share_near "$WORK/screen.png" 220x30+420+486 20 20 120)" -gt 5 ] && break
-    /usr/bin/convert "$WORK/screen.png" -crop 560x400+260+70 +repage "$WORK/build_$n.png"
+    [ "$(share_near "$WORK/screen.png" 220x30+180+436 20 20 120)" -gt 5 ] && break
+    /usr/bin/convert "$WORK/screen.png" -crop 560x400+20+20 +repage "$WORK/build_$n.png"
+    echo "$n $t0 $t1" >> "$WORK/shot_times"
     n=$((n + 1))
     [ "$(date +%s)" -le "$end" ] || fail "round $round: no word entry after the build-up"
   done
-  [ "$n" -ge 3 ] || fail "round $round: only $n screenshots before the turn began"
+  # Only shots taken wholly between the build-up's first frame and its end count: before it the
+  # last round's picture may still show, after it the turn's board.
+  tail -n +$((logged + 1)) "$WORK/frames.log" > "$WORK/round.log"
+  first=$(awk '$2 == "begin" && $3 == "buildup" { b = 1; next } b && $2 == "frame" { print $1; exit }' "$WORK/round.log")
+  last=$(awk '$2 == "end" && $3 == "buildup" { print $1; exit }' "$WORK/round.log")
+  [ -n "$first" ] && [ -n "$last" ] || fail "round $round: no build-up in the frame log"
+  inside=$(awk -v a="$first" -v b="$last" '$2 >= a && $3 <= b { print $1 }' "$WORK/shot_times")
+  [ -n "$inside" ] || fail "round $round: no screenshot fell within the build-up ($n taken)"
   type_text lampa; key Return
   wait_for_password_entry 120 || fail "round $round: the word was not taken"
   type_text haslo; key Return
@@ -49,14 +61,12 @@ for round in 1 2 3; do
   r=${colour%%,*}; b=${colour##*,}; g=${colour#*,}; g=${g%,*}
   /usr/bin/convert "$s" -crop 560x400+260+70 +repage "$WORK/whole.png"
   [ "$(count_near "$WORK/whole.png" "$r" "$g" "$b")" -gt 200000 ] || fail "round $round: no whole picture after the bonus"
-  k=0
-  while [ "$k" -lt "$n" ]; do
+  for k in $inside; do
     found=$(count_near "$WORK/build_$k.png" "$r" "$g" "$b")
     if [ "$found" -gt 0 ]; then
       cp "$WORK/build_$k.png" "$SHOTS/leak_round_${round}_$k.png"
       fail "round $round: the build-up's shot $k shows $found pixels of the new picture ($colour)"
     fi
-    k=$((k + 1))
   done
 done
 hold_key Escape 1

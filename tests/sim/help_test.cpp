@@ -132,3 +132,28 @@ TEST(Help, AButtonHeldDuringATurnOpensItsScreenOnlyAfterTheTurn) {
     EXPECT_GT(title_after, 300) << "the screen stays from the turn's end until the release at 5.5 s";
     EXPECT_GT(sim_clock(), 5.5);
 }
+
+// Every line of both screens lies inside the panel's frame, whose coloured lines take the
+// outer 17 pixels of its 670 (x 200 to 870); and the information screen points to the rules.
+TEST(Help, EveryLineFitsInsideTheFrame) {
+    for (auto show : {show_rules_screen, show_info_screen}) {
+        start_game();
+        word_count = 8800;
+        forget_drawn();
+        show(0, 0, 0);
+        int lines = 0;
+        bool over_panel = false;  // the screen's lines come after the panel's frame
+        for (const Drawn& d : ever_drawn()) {
+            if (!d.is_text && d.source == sprite_sheet && d.sx == 300 && d.sy == 100) over_panel = true;
+            if (!d.is_text || !over_panel) continue;
+            if (d.text.rfind("Wasze zdjęcia", 0) == 0) continue;  // a folder's name: scaled to fit as it is drawn
+            int w = al_get_text_width(d.font, d.text.c_str());
+            float left = d.flags == ALLEGRO_ALIGN_CENTRE ? d.x - w / 2.0f : d.x;
+            EXPECT_GE(left, 217) << d.text;
+            EXPECT_LE(left + w, 853) << d.text;
+            lines++;
+        }
+        EXPECT_GT(lines, 10);
+    }
+    EXPECT_TRUE(shown(ever_drawn(), "Zasady gry: przycisk OPIS GRY", 530, 314, 200, 200, 200));
+}

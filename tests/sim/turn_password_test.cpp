@@ -78,3 +78,36 @@ TEST(TurnPassword, SilentFieldRunsIntoTheClock) {
     // 122 ticks of 0.16 s, standing still for the 4.4 s in which the word is scored
     EXPECT_NEAR(sim_clock(), 122 * 0.16 + 4.4, 0.5);
 }
+
+// A password has no length rule: three letters with Polish ones win. The field stops taking
+// characters where its text and cursor would run past its right edge (x 832).
+TEST(TurnPassword, ShortPasswordsCountAndTheFieldStopsAtItsEdge) {
+    struct Case { const char* answer; const char* typed; int mode; } cases[] = {
+        {"łoś", "ŁOŚ", mode_bonus},
+        {"jeż", "jeż", mode_bonus},
+        {"haslo a", "abcdefghijklmnopqrstuvwxyzabcdefghijklmn", mode_password},  // 40 letters: no Enter yet
+        {"haslo a", "ąęółżźćńśąęółżźćńśąęółżźćńśąęółżźćńśąęó", mode_password},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boot_with_words();
+        puzzle_fields[4] = c.answer;
+        lay_board("kotekdomekworekmlekolampaGBDFdkaIay");
+        double enter = press_enter(type_keys(0.1, "kotek"));
+        double typed = type_keys(enter + 5.0, c.typed, 0.2);
+        if (c.mode == mode_bonus) press_enter(typed);
+        else escape_at(typed + 0.5);
+        play_one_turn();
+
+        const TurnContext& t = turn_context;
+        EXPECT_EQ(t.entry_mode, c.mode);
+        if (c.mode != mode_password) continue;
+        int text = al_get_text_width(font_regular_40, t.typed_text.c_str());
+        EXPECT_LE(265 + text + al_get_text_width(font_regular_40, "_"), 832);
+        EXPECT_GT(t.typed_text.size(), 10u);  // it stopped at the edge, not before
+        std::string all = c.typed;
+        EXPECT_EQ(all.compare(0, t.typed_text.size(), t.typed_text), 0) << t.typed_text;
+        // it stopped within a wide letter of the edge
+        EXPECT_GT(265 + text + 2 * al_get_text_width(font_regular_40, "m") + al_get_text_width(font_regular_40, "_"), 832);
+    }
+}
