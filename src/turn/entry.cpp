@@ -7,7 +7,6 @@
 
 #include <allegro5/allegro_font.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,13 +63,11 @@ void show_note(TurnLocal& l, const char* note) {
     draw_word_prompt(l);
 }
 
-// The password field ends at x 832. It takes a character while the widest letter would still fit
-// before the cursor, so that it stops at one place: no narrow letter slips in after a wide one was refused.
-static bool password_has_room(const std::string& text) {
+// The password field ends at x 832: the text and its cursor must fit before it (the same rule
+// that lets a photo's name be an answer).
+static bool password_fits(const std::string& text) {
     if (!font_regular_40) return true;
-    int widest = 0;
-    for (const char* letter : {"m", "w", "ż", "ó", "ś"}) widest = std::max(widest, al_get_text_width(font_regular_40, letter));
-    return 265 + al_get_text_width(font_regular_40, text.c_str()) + widest + al_get_text_width(font_regular_40, "_") <= 832;
+    return 265 + al_get_text_width(font_regular_40, text.c_str()) + al_get_text_width(font_regular_40, "_") <= 832;
 }
 
 void drop_last_letter(std::string& text) {
@@ -123,8 +120,14 @@ void handle_character(TurnFields& f, TurnLocal& l) {
         drop_last_letter(f.typed_text);
         f.letter_count--;
     }
-    if (f.entry_mode == mode_password && f.typed_text.size() > before.size() && !password_has_room(before))
+    // Once a character is refused the field is full until something is erased: no narrow letter
+    // slips in after a wide one, so the field holds the start of what was typed.
+    if (f.entry_mode == mode_password && f.typed_text.size() > before.size() &&
+        (l.password_full || !password_fits(f.typed_text))) {
         f.typed_text = before;
+        l.password_full = true;
+    }
+    if (f.entry_mode == mode_password && (c == 8 || c == 127)) l.password_full = false;
     bool changed = f.typed_text != before || ((c == 8 || c == 127) && f.entry_mode == mode_word);
     if (changed) l.note = nullptr;
 }

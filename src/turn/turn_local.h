@@ -28,6 +28,7 @@ struct TurnLocal {
     int character = 0;          // the frame's character, capitals folded
     double entry_opened = 0;    // when the current entry opened for typing
     const char* note = nullptr; // shown in place of the prompt until the entry changes
+    bool password_full = false; // a character was refused at the field's edge; erasing makes room again
     bool whole_next = false;    // a step drew over the frame: the next one is drawn whole
     // the word being scored in the rounds
     int revealed_count = 0;

@@ -107,7 +107,8 @@ TEST(TurnPassword, ShortPasswordsCountAndTheFieldStopsAtItsEdge) {
         EXPECT_GT(t.typed_text.size(), 10u);  // it stopped at the edge, not before
         std::string all = c.typed;
         EXPECT_EQ(all.compare(0, t.typed_text.size(), t.typed_text), 0) << t.typed_text;
-        // it stopped within a wide letter of the edge
-        EXPECT_GT(265 + text + 2 * al_get_text_width(font_regular_40, "m") + al_get_text_width(font_regular_40, "_"), 832);
+        // one more letter would not have fitted
+        std::string one_more = all.substr(0, t.typed_text.size() + ((unsigned char)all[t.typed_text.size()] < 0x80 ? 1 : 2));
+        EXPECT_GT(265 + al_get_text_width(font_regular_40, one_more.c_str()) + al_get_text_width(font_regular_40, "_"), 832);
     }
 }
