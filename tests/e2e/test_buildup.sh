@@ -69,6 +69,6 @@ for round in 1 2 3; do
     fi
   done
 done
-hold_key Escape 1
+quit_by_keys
 expect_clean_exit 60 0
 echo "buildup: ok"

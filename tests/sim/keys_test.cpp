@@ -175,13 +175,13 @@ TEST(Keys, WordsTypedAheadInTheFinalAreJudgedOneByOne) {
 }
 
 // A key pressed during an animation that reads no keys does nothing when it ends: the result of
-// a round stays until a Space pressed afterwards. Escape still counts whenever it came.
+// a round stays until a Space pressed afterwards. A quit acts at once.
 TEST(Keys, AKeyPressedDuringAnAnimationDoesNothingWhenItEnds) {
     enum Animation { bonus_count, board_emptying };
     struct Case { const char* what; Animation animation; int key; double press, hold; bool loop_ends; } cases[] = {
         {"Space tapped during the bonus count", bonus_count, ALLEGRO_KEY_SPACE, 1.0, 0.05, false},
         {"Space held past the bonus count", bonus_count, ALLEGRO_KEY_SPACE, 1.0, 6.0, false},
-        {"Escape during the bonus count", bonus_count, ALLEGRO_KEY_ESCAPE, 1.0, 0.05, true},
+        {"quitting from the pause during the bonus count", bonus_count, ALLEGRO_KEY_ESCAPE, 1.0, 0.05, true},
         {"Space held while the board empties", board_emptying, ALLEGRO_KEY_SPACE, 0.5, 3.0, false},
     };
     for (const Case& c : cases) {
@@ -200,7 +200,8 @@ TEST(Keys, AKeyPressedDuringAnAnimationDoesNothingWhenItEnds) {
             sim_key(0.1, ALLEGRO_KEY_SPACE, ' ');
             double enter = press_enter(type_keys(0.3, "lampa", 0.1));
             double password = press_enter(type_keys(enter + 5.0, "haslo a", 0.1)) - 0.35;
-            sim_key(password + c.press, c.key, c.key == ALLEGRO_KEY_SPACE ? ' ' : 27, c.hold);
+            if (c.key == ALLEGRO_KEY_ESCAPE) escape_at(password + c.press);  // Escape, then T on the pause screen
+            else sim_key(password + c.press, c.key, ' ', c.hold);
             ends = password + 5.0;  // 35 tiles of 0.04 s, 115 points of 0.02 s, a second's rest
         } else {
             end_turn_as(mode_word, 4, 0, 30, 4, "xyzw");
@@ -210,8 +211,8 @@ TEST(Keys, AKeyPressedDuringAnAnimationDoesNothingWhenItEnds) {
         bool running = true;
         while (running && sim_clock() < ends + 8.0) running = main_loop_frame();
         EXPECT_EQ(!running, c.loop_ends);
-        if (c.loop_ends) {
-            EXPECT_LT(sim_clock(), ends + 0.2);
+        if (c.loop_ends) {  // at once, not when the count would have ended
+            EXPECT_LT(sim_clock(), ends - 2.0);
             continue;
         }
         EXPECT_EQ(round_number, 1);  // nothing started: the finished board is still on screen

@@ -88,7 +88,8 @@ TEST(TurnEntry, ThreeLettersNeverCountAndEnterSaysSo) {
         press_enter(enter);
         double typed_on = enter + 1.5;
         sim_key(typed_on, ALLEGRO_KEY_BACKSPACE, 8);
-        escape_at(typed_on + 1.0);
+        double quit = typed_on + 1.0;
+        escape_at(quit);
         struct Seen { double at; bool note, prompt; };
         std::vector<Seen> seen;
         sim_on_flip([&seen] {
@@ -112,7 +113,7 @@ TEST(TurnEntry, ThreeLettersNeverCountAndEnterSaysSo) {
         for (const Seen& s : seen) {
             if (s.at < enter) { EXPECT_TRUE(s.prompt && !s.note) << s.at; }
             if (s.at > enter + 0.05 && s.at < typed_on) { EXPECT_TRUE(s.note && !s.prompt) << s.at; }
-            if (s.at > typed_on + 0.05) { EXPECT_TRUE(s.prompt && !s.note) << s.at; }
+            if (s.at > typed_on + 0.05 && s.at < quit) { EXPECT_TRUE(s.prompt && !s.note) << s.at; }
             notes += s.note;
         }
         EXPECT_GT(notes, 0);
