@@ -119,6 +119,26 @@ class PuzzleBuilder(unittest.TestCase):
                 else:
                     self.assertRaises(ValueError, build_puzzles.frame, im, box)
 
+    def test_a_drawing_is_cut_to_its_subject_and_shown_whole(self):
+        import build_puzzles
+        from puzzle_list import FIT
+        for name, box in [("wide, off centre", (600, 100, 980, 300)), ("tall", (100, 50, 300, 750))]:
+            with self.subTest(name):
+                im = Image.new("RGB", (1000, 800), "white")
+                im.paste((200, 30, 30), box)
+                framed = build_puzzles.frame(im, FIT)
+                self.assertEqual(framed.size, (560, 400))
+                red = framed.point(lambda v: 255 if v < 128 else 0).getchannel("G").getbbox()
+                left, top, right, bottom = red
+                # Whole and centred, with a margin on every side, and as large as the frame allows.
+                self.assertTrue(left > 0 and top > 0 and right < 560 and bottom < 400, red)
+                self.assertLessEqual(abs(left - (560 - right)), 2)
+                self.assertLessEqual(abs(top - (400 - bottom)), 2)
+                self.assertTrue(right - left > 480 or bottom - top > 340, red)
+        speck = Image.new("RGB", (1000, 800), "white")
+        speck.paste((200, 30, 30), (500, 400, 520, 420))
+        self.assertRaises(ValueError, build_puzzles.frame, speck, FIT)  # too small to show sharply
+
     def test_subject_share_ignores_plain_and_gradient_backdrops(self):
         import build_puzzles
         plain = Image.new("RGB", (560, 400), (200, 220, 240))

@@ -11,18 +11,20 @@ import statistics
 import subprocess
 import sys
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import debcopyright  # noqa: E402
 import puzzlefile    # noqa: E402
 import rcc           # noqa: E402
-from puzzle_list import PLANETS, PUZZLES, SKIMAGE, SKLEARN, SVG_WIDTH  # noqa: E402
+from puzzle_list import FIT, OPENCLIPART, PLANETS, PUZZLES, SKIMAGE, SKLEARN, SVG_WIDTH, TUXPAINT  # noqa: E402
 
 GCOMPRIS_RCC = "/usr/share/gcompris-qt/rcc/"
 GCOMPRIS_COPYRIGHT = "/usr/share/doc/gcompris-qt-data/copyright"
 MATE_COPYRIGHT = "/usr/share/doc/mate-backgrounds/copyright"
+TUXPAINT_COPYRIGHT = "/usr/share/doc/tuxpaint-stamps-default/copyright"
 MAX_ENLARGEMENT = 1.5
+FIT_SVG_WIDTH = 2400  # a drawing cut to its subject is drawn larger first, to stay sharp
 # The sample pictures of scikit-image and scikit-learn, as their packages' copyright and
 # README files give them.
 SAMPLES = {
@@ -45,17 +47,18 @@ def gcompris_parts(source):
     return inner.split("/")[0], "src/activities/" + inner
 
 
-def load(source):
+def load(source, svg_width=SVG_WIDTH):
     """The source picture as RGB, transparent parts on white (on black in space)."""
     if source.startswith("gc:"):
         bundle, inner = gcompris_parts(source)
         data = rcc.read_file(os.path.join(GCOMPRIS_RCC, bundle + ".rcc"), "gcompris/" + inner)
-        if inner.endswith(".svg"):
-            data = subprocess.run(["rsvg-convert", "-w", str(SVG_WIDTH), "-b", "white"], input=data,
-                                  capture_output=True, check=True).stdout
-        im = Image.open(io.BytesIO(data))
     else:
-        im = Image.open(source)
+        with open(source, "rb") as f:
+            data = f.read()
+    if source.endswith(".svg"):
+        data = subprocess.run(["rsvg-convert", "-w", str(svg_width), "-b", "white"], input=data,
+                              capture_output=True, check=True).stdout
+    im = Image.open(io.BytesIO(data))
     im.load()
     if im.mode in ("RGBA", "LA", "P"):
         im = im.convert("RGBA")
@@ -65,9 +68,26 @@ def load(source):
     return im.convert("RGB")
 
 
+def fit(im):
+    """A drawing on a plain ground cut to its subject and widened to 7:5 with that ground, so
+    the subject fills the frame whole."""
+    ground = im.getpixel((0, 0))
+    diff = Image.new("RGB", im.size, ground)
+    left, top, right, bottom = ImageChops.difference(im, diff).convert("L").point(lambda v: 255 if v > 24 else 0).getbbox()
+    w, h = right - left, bottom - top
+    margin = round(0.05 * max(w, h * puzzlefile.WIDTH / puzzlefile.HEIGHT))
+    width = max(w + 2 * margin, round((h + 2 * margin) * puzzlefile.WIDTH / puzzlefile.HEIGHT))
+    height = round(width * puzzlefile.HEIGHT / puzzlefile.WIDTH)
+    out = Image.new("RGB", (width, height), ground)
+    out.paste(im.crop((left, top, right, bottom)), ((width - w) // 2, (height - h) // 2))
+    return out
+
+
 def frame(im, box):
     """The 7:5 part of the picture the puzzle shows, scaled to 560x400."""
-    if box:
+    if box == FIT:
+        im = fit(im)
+    elif box:
         left, top, width = box
         height = round(width * puzzlefile.HEIGHT / puzzlefile.WIDTH)
         if left + width > im.width or top + height > im.height:
@@ -125,6 +145,11 @@ def credit(source, stanzas):
         author, licence, _ = debcopyright.lookup(stanzas["mate"], rel)
         author = author.replace("\u00b4", "")
         return "mate-backgrounds", source, author, licence, ""
+    if source.startswith(OPENCLIPART):
+        return "openclipart-svg", source, "the Open Clip Art Library contributors", "public domain", ""
+    if source.startswith(TUXPAINT):
+        author, licence, _ = debcopyright.lookup(stanzas["tuxpaint"], source[len(TUXPAINT):])
+        return "tuxpaint-stamps-default", source, author.split(" <")[0] + " and the Tux Paint contributors", licence, ""
     if source.startswith("/usr/share/wallpapers/"):
         author, licence = plasma_metadata(source)
         return ("plasma-workspace-wallpapers", source, author,
@@ -142,7 +167,7 @@ def puzzle_texts(category, hint, password, answers):
 
 def source_field(package, path, licence):
     """Field 0: package, file and licence, with no "/" (it ends a field)."""
-    for root in ("/usr/share/wallpapers/", "/usr/share/backgrounds/mate/", "src/activities/"):
+    for root in ("/usr/share/wallpapers/", "/usr/share/backgrounds/mate/", "src/activities/", OPENCLIPART, TUXPAINT):
         path = path.replace(root, "")
     return "%s: %s (%s)" % (package, path.replace("/contents/images/", " ").replace("/", " "), licence)
 
@@ -212,12 +237,14 @@ names, for each picture, the package, the file, its author and its licence. The 
 of each (the preferred form for changing it) is that file of that package; the tool and
 tools/content/puzzle_list.py, which holds every crop box, remake the pictures from them.
 
-- GPL-2+ (GNU General Public License, version 2 or later): licences/GPL-2.txt.
+- GPL-2+ (GNU General Public License, version 2 or later): licences/GPL-2.txt. The Tux Paint
+  stamps carry "GPL-2" in Debian's copyright file, whose text grants version 2 or later.
 - GPL-3 and GPL-3+ (version 3, or 3 or later): licences/GPL-3.txt.
 - LGPL-3 (GNU Lesser General Public License, version 3, with the GPL version 3 it
   builds on): licences/LGPL-3.txt. The Plasma wallpapers carry it in their metadata;
   Debian's copyright file of plasma-workspace-wallpapers gives GPL-2+ for all its files.
-- CC0 and public domain: no conditions.
+- CC0 and public domain: no conditions. The Open Clip Art Library's drawings are dedicated
+  to the public domain (Debian's copyright file of openclipart-svg).
 - Creative Commons pictures, each with its notice below. Each was cropped and scaled;
   our versions of the CC BY-SA pictures are shared under the same licence.
 
@@ -242,14 +269,15 @@ def write_picture_licences(path, credited):
 
 def build(media):
     stanzas = {"gcompris": debcopyright.read_stanzas(GCOMPRIS_COPYRIGHT),
-               "mate": debcopyright.read_stanzas(MATE_COPYRIGHT)}
+               "mate": debcopyright.read_stanzas(MATE_COPYRIGHT),
+               "tuxpaint": debcopyright.read_stanzas(TUXPAINT_COPYRIGHT)}
     os.makedirs(os.path.join(media, "obrazki"), exist_ok=True)
     for old in glob.glob(os.path.join(media, "obrazki", "*.jpg")):
         os.remove(old)
     lines, credits, fills, credited = [], [], [], []
     for n, (source, box, *texts) in enumerate(PUZZLES):
         try:
-            im = frame(load(source), box)
+            im = frame(load(source, FIT_SVG_WIDTH if box == FIT else SVG_WIDTH), box)
         except ValueError as e:
             raise SystemExit("%s: %s" % (source, e))
         puzzlefile.save_picture(im, puzzlefile.picture_path(media, n))
