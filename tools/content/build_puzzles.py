@@ -149,7 +149,8 @@ def credit(source, stanzas):
         return "openclipart-svg", source, "the Open Clip Art Library contributors", "public domain", ""
     if source.startswith(TUXPAINT):
         author, licence, _ = debcopyright.lookup(stanzas["tuxpaint"], source[len(TUXPAINT):])
-        return "tuxpaint-stamps-default", source, author.split(" <")[0] + " and the Tux Paint contributors", licence, ""
+        author = author.split(" <")[0].split(" by ")[-1]  # "2002-2022 by Bill Kendrick <...>"
+        return "tuxpaint-stamps-default", source, author + " and the Tux Paint contributors", licence, ""
     if source.startswith("/usr/share/wallpapers/"):
         author, licence = plasma_metadata(source)
         return ("plasma-workspace-wallpapers", source, author,
