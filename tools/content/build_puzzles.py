@@ -150,6 +150,7 @@ def credit(source, stanzas):
     if source.startswith(TUXPAINT):
         author, licence, _ = debcopyright.lookup(stanzas["tuxpaint"], source[len(TUXPAINT):])
         author = author.split(" <")[0].split(" by ")[-1]  # "2002-2022 by Bill Kendrick <...>"
+        licence = licence + "+" if licence == "GPL-2" else licence  # its text grants "any later version"
         return "tuxpaint-stamps-default", source, author + " and the Tux Paint contributors", licence, ""
     if source.startswith("/usr/share/wallpapers/"):
         author, licence = plasma_metadata(source)
