@@ -23,6 +23,7 @@ void open_test_screen(int mode) {
         al_install_system(ALLEGRO_VERSION_INT, nullptr);
         al_install_keyboard();
         al_install_mouse();
+        reset_game_state();  // the start values, the window's start size among them
     }
     display = seam_open_screen(mode);
     // Without a window manager nobody gives the new window the keyboard: the test does.
