@@ -3,6 +3,7 @@
 // what this copy changed since its last save, so that no copy writes over another's points.
 #include "content/bank.h"
 
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/state.h"
 
@@ -143,14 +144,7 @@ static bool write_amount(const std::string& path, int amount, int& error) {
         return false;
     }
     std::string text = "123 " + std::to_string(amount);
-    bool ok = true;
-    for (size_t at = 0; ok && at < text.size();) {
-        ssize_t n = write(fd, text.data() + at, text.size() - at);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) at += (size_t)n;
-    }
-    ok = ok && fsync(fd) == 0;
+    bool ok = write_whole(fd, text) && fsync(fd) == 0;
     error = errno;
     if (close(fd) != 0 && ok) {
         ok = false;

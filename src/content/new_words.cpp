@@ -1,6 +1,7 @@
 // nowe_slowa.txt: one unknown word a line, each word once, however often it is typed.
 #include "content/new_words.h"
 
+#include "core/files.h"
 #include "core/paths.h"
 
 #include <fcntl.h>
@@ -46,12 +47,7 @@ void note_new_word(std::FILE* file, const std::string& word) {
     if (!holds_line(text, word)) {
         // A last line left without its newline (the file edited by hand) is not joined to the word.
         std::string line = (text.empty() || text.back() == '\n' ? "" : "\n") + word + "\n";
-        for (size_t at = 0; at < line.size();) {
-            ssize_t n = write(fd, line.data() + at, line.size() - at);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            at += (size_t)n;
-        }
+        write_whole(fd, line);
     }
     flock(fd, LOCK_UN);
 }

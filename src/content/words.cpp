@@ -4,6 +4,7 @@
 #include "content/bank.h"
 #include "content/photos.h"
 #include "content/puzzles.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/state.h"
 
@@ -57,13 +58,7 @@ static void write_plain_copy(const std::string& text) {
     std::remove(temporary);  // a stale copy of a crashed start, or a link put in its place
     int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) return;
-    bool ok = true;
-    for (size_t at = 0; ok && at < text.size();) {
-        ssize_t n = write(fd, text.data() + at, text.size() - at);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) at += (size_t)n;
-    }
+    bool ok = write_whole(fd, text);
     ok = close(fd) == 0 && ok;
     if (!ok || std::rename(temporary, target.c_str()) != 0) std::remove(temporary);
 }
