@@ -1,4 +1,4 @@
-# Three rounds on the real display, each puzzle's picture a plain colour of its own: screenshots
+# Rounds on the real display, each puzzle's picture a plain colour of its own: screenshots
 # taken all through each round's build-up hold none of that round's colour on the board, which
 # the bonus count then shows whole.
 . "$(dirname "$0")/lib.sh" "$@"
@@ -26,7 +26,12 @@ export ODSLONA_FRAME_LOG="$WORK/frames.log"   # when each build-up begins, shows
 start_game
 wait_for_scene 40
 now() { date +%s.%N; }
-for round in 1 2 3; do
+# A loaded machine may take longer over a screenshot than over a build-up: a round with no shot
+# wholly within its build-up proves nothing and another is played, up to eight rounds in all.
+seen=0; round=0
+while [ "$seen" -lt 3 ]; do
+  round=$((round + 1))
+  [ "$round" -le 8 ] || fail "only $seen of 8 build-ups were caught by a screenshot"
   rm -f "$WORK"/build_*.png "$WORK/shot_times"
   logged=$(wc -l < "$WORK/frames.log")
   key space
@@ -50,7 +55,7 @@ for round in 1 2 3; do
   last=$(awk '$2 == "end" && $3 == "buildup" { print $1; exit }' "$WORK/round.log")
   [ -n "$first" ] && [ -n "$last" ] || fail "round $round: no build-up in the frame log"
   inside=$(awk -v a="$first" -v b="$last" '$2 >= a && $3 <= b { print $1 }' "$WORK/shot_times")
-  [ -n "$inside" ] || fail "round $round: no screenshot fell within the build-up ($n taken)"
+  [ -n "$inside" ] && seen=$((seen + 1))
   type_text lampa; key Return
   wait_for_password_entry 120 || fail "round $round: the word was not taken"
   type_text haslo; key Return
