@@ -98,16 +98,25 @@ write_puzzles() {
   done
 }
 
-# N fixture puzzles that all take the answer "haslo", each with a plain picture of colour $2.
-write_same_answer_puzzles() {
-  n=$1; : > "$WORK/game/media/data.txt"; mkdir -p "$WORK/game/media/obrazki"
+# Fixture puzzles that all take the answer "haslo", one for each colour given, each a plain
+# picture of its colour.
+write_coloured_puzzles() {
+  : > "$WORK/game/media/data.txt"; mkdir -p "$WORK/game/media/obrazki"
   i=0
-  while [ "$i" -lt "$n" ]; do
+  for c in "$@"; do
     [ "$i" -gt 0 ] && printf '\n' >> "$WORK/game/media/data.txt"
     printf 'zrodlo/Kategoria/Podpowiedz %s/HASLO/haslo/haslo/' "$i" >> "$WORK/game/media/data.txt"
-    /usr/bin/convert -size 560x400 "xc:$2" "$WORK/game/media/obrazki/$i.jpg"
+    /usr/bin/convert -size 560x400 "xc:$c" "$WORK/game/media/obrazki/$i.jpg"
     i=$((i + 1))
   done
+}
+
+# N fixture puzzles that all take the answer "haslo", each with a plain picture of colour $2.
+write_same_answer_puzzles() {
+  colours=""; k=0
+  while [ "$k" -lt "$1" ]; do colours="$colours $2"; k=$((k + 1)); done
+  # shellcheck disable=SC2086  # one colour a word
+  write_coloured_puzzles $colours
 }
 
 # Starts the game in its folder and waits for its window.

@@ -5,14 +5,8 @@
 copy_art
 write_words lampa
 colours="#ff0000 #00ff00 #0000ff #ffff00 #ff00ff #00ffff #ff8000 #8000ff #00ff80 #ff0080 #80ff00 #0080ff #ffffff"
-: > "$WORK/game/media/data.txt"; mkdir -p "$WORK/game/media/obrazki"
-i=0
-for c in $colours; do
-  [ "$i" -gt 0 ] && printf '\n' >> "$WORK/game/media/data.txt"
-  printf 'zrodlo/Kategoria/Podpowiedz %s/HASLO/haslo/haslo/' "$i" >> "$WORK/game/media/data.txt"
-  /usr/bin/convert -size 560x400 "xc:$c" "$WORK/game/media/obrazki/$i.jpg"
-  i=$((i + 1))
-done
+# shellcheck disable=SC2086  # one colour a word
+write_coloured_puzzles $colours
 
 # Pixels (of the board's 560 x 400) within 40 of the colour r g b in a screenshot of the board.
 count_near() {
